@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Typed values by key, kept in one file of the data folder. A key that holds another type reads as missing.
+namespace vandrel::Preferences {
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+/// On only when the stored integer is exactly 1.
+bool GetFlag(std::string_view key, bool fallback = false);
+
+/// These change memory only, until Save.
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void SetFlag(std::string_view key, bool on);
+void Remove(std::string_view key);
+void RemoveAll();
+
+/// Writes the file if anything changed. A failure is a warning. Also runs on suspend and on quit.
+void Save();
+
+/// Set, then Save.
+void StoreInt(std::string_view key, int value);
+void StoreFloat(std::string_view key, float value);
+void StoreString(std::string_view key, std::string_view value);
+void StoreFlag(std::string_view key, bool on = true);
+
+}  // namespace vandrel::Preferences

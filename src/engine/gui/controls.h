@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/gui/label.h"
+
+namespace vandrel {
+
+struct PointerEvent {
+    int touchId = 0;
+    /// Pixels from the bottom left.
+    Vec2 position;
+    Vec2 delta;
+    Vec2 pressPosition;
+};
+
+/// Hears of touches that land on a graphic of its object, or of one below with no nearer listener. Every running
+/// listener on that object hears, and keeps the finger until it lifts. Each finger goes its own way.
+class PointerListener : public Component {
+public:
+    virtual void OnPointerDown(const PointerEvent&) {}
+    /// Also when the touch is taken away, by a scroll view or because the object was hidden.
+    virtual void OnPointerUp(const PointerEvent&) {}
+    /// Lifted over the object it came down on.
+    virtual void OnClick(const PointerEvent&) {}
+    /// A finger that starts to move goes to the nearest listener, from the pressed one upwards, that takes drags.
+    virtual bool TakesDrags() const { return false; }
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnWheel(float /*notches*/) {}
+};
+
+struct ControlColors {
+    Color normal = kWhite;
+    Color selected{0.96f, 0.96f, 0.96f};
+    Color pressed{0.78f, 0.78f, 0.78f};
+    Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
+    float fadeSeconds = 0.1f;
+};
+
+/// Something to press or drag. Arrow keys and the gamepad's cross move the selection among the controls that are not
+/// covered; Return and the gamepad's A press the selected one.
+class Control : public PointerListener {
+public:
+    bool interactable = true;
+    /// Whether keys and the gamepad can reach it.
+    bool navigable = true;
+    /// Tinted by `colors`, on top of its own colour.
+    Ref<Graphic> targetGraphic;
+    ControlColors colors;
+
+    /// Running, interactable, and in no group that is shut off.
+    bool IsUsable() const;
+    bool IsPressed() const;
+    void Select();
+};
+
+class Button : public Control {
+public:
+    Signal<> clicked;
+
+    /// As a player's press does: nothing unless it is usable.
+    void Press();
+};
+
+class Slider : public Control {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    /// Each is anchored along its parent by the value; either may be missing.
+    Ref<UiRect> fill;
+    Ref<UiRect> handle;
+    Signal<float> changed;
+
+    float Value() const;
+    /// Clamps, and signals a change.
+    void SetValue(float value);
+    void SetValueQuietly(float value);
+};
+
+class Toggle : public Control {
+public:
+    /// Shown while it is on.
+    Ref<Graphic> checkMark;
+    Signal<bool> changed;
+
+    bool IsOn() const;
+    void SetOn(bool on);
+    void SetOnQuietly(bool on);
+};
+
+/// Shows the chosen option, and opens a list of all of them when pressed.
+class Dropdown : public Control {
+public:
+    std::vector<std::string> options;
+    Ref<TextLabel> caption;
+    /// For the open list, whose labels look like the caption.
+    SpritePtr listSprite;
+    Color listColor = kWhite;
+    Signal<int> changed;
+
+    int Value() const;
+    void SetValue(int index);
+    void SetValueQuietly(int index);
+};
+
+/// Moves `content` inside `viewport` by drag and wheel, with inertia, on real time.
+class ScrollView : public PointerListener {
+public:
+    Ref<UiRect> viewport;
+    Ref<UiRect> content;
+    bool horizontal = false;
+    bool vertical = true;
+    bool elastic = true;
+    float wheelStep = 30;  ///< Canvas units for each notch.
+
+    /// (0, 0) shows the content's bottom left and (1, 1) its top right.
+    Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
+    /// Scrolls no further than it takes to show a rectangle of the content.
+    void Reveal(const UiRect& rect);
+};
+
+}  // namespace vandrel

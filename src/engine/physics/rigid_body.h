@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace vandrel {
+
+/// Makes the colliders on and below its object a moving thing. Unless it is kinematic it falls, sweeps along its
+/// velocity at each fixed step, and slides or bounces off what it meets. Its fields are read live.
+class RigidBody : public Component {
+public:
+    /// Moved by other code only; it still sets triggers off.
+    bool kinematic = false;
+    bool useGravity = true;
+    float mass = 1;        ///< Kilograms.
+    float drag = 0;        ///< Share of speed lost per second.
+    float bounciness = 0;  ///< 0..1.
+    float friction = 0.6f;
+    LayerMask collidesWith = kAllLayers;
+    Vec3 velocity{};
+    Vec3 angularVelocity{};  ///< Degrees per second about each world axis.
+
+    void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
+};
+
+}  // namespace vandrel

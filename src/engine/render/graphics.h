@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/shapes.h"
+#include "engine/render/texture.h"
+
+namespace vandrel {
+
+/// Flat triangles drawn over the cameras' picture, in order. Positions are pixels from the bottom left.
+struct Overlay {
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color32 color;
+    };
+    /// One draw call.
+    struct Batch {
+        TexturePtr texture;
+        Box2 clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+};
+
+struct FrameStats {
+    int triangles = 0;
+    int drawCalls = 0;
+    int overlayDrawCalls = 0;
+};
+
+/// Draws frames into the current OpenGL ES 3 context. Runtime owns that context and calls these.
+namespace Graphics {
+
+/// Throws std::runtime_error when the shaders cannot be built.
+void Start();
+void Stop();
+bool IsStarted();
+
+/// Draws every running camera and then the overlay, at the screen's size.
+void DrawFrame(const Overlay& overlay);
+/// The last frame drawn.
+Bitmap ReadFrame();
+/// Of the last frame drawn, shadows and the overlay included.
+FrameStats Stats();
+
+}  // namespace Graphics
+}  // namespace vandrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace vandrel {
+
+/// A directional light shines along its object's forward. Only the sun casts shadows.
+class Light : public Component {
+public:
+    enum class Kind { Directional, Point };
+
+    Kind kind = Kind::Directional;
+    Color color = kWhite;
+    float intensity = 1;
+    float range = 10;  ///< Metres, for a point light.
+    LayerMask cullingMask = kAllLayers;
+    bool castsShadows = true;
+};
+
+/// A gradient that meets the fog's colour at the horizon, with the sun's disc and drifting clouds.
+struct Sky {
+    Color tint{0.5f, 0.55f, 0.65f};
+    Color groundColor{0.42f, 0.38f, 0.33f};
+    float exposure = 1.25f;         ///< About 0.12 at night.
+    float atmosphereThickness = 1;  ///< Up to about 1.6, which is a blazing sunset.
+    float sunSize = 0.04f;
+    float sunConvergence = 5;  ///< Higher is a tighter glow.
+    float cloudCover = 0.4f;   ///< 0..1.
+};
+
+/// Water that reaches the horizon.
+struct Sea {
+    float level = 0;
+    Color shallow = Color::Hex(0x3fb8c4);
+    Color deep = Color::Hex(0x1c5f96);
+};
+
+/// The scene's light and air. Every scene starts from these defaults.
+struct Environment {
+    static Environment& Current();
+
+    /// Without one, the first running directional light.
+    Ref<Light> sun;
+    Color ambient{0.5f, 0.53f, 0.64f};
+    bool fog = true;
+    Color fogColor{0.78f, 0.85f, 0.93f};
+    /// Metres. Fog always closes before a camera's far plane, so nothing is seen to be cut off.
+    float fogStart = 120;
+    float fogEnd = 1400;
+    Sky sky;
+    std::optional<Sea> sea;
+};
+
+}  // namespace vandrel

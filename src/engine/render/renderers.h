@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace vandrel {
+
+/// Something that cameras draw while it is active and enabled. Its fields are read live.
+class Renderer : public Component {
+public:
+    Material material;
+    /// Stands in for the material's colour on this renderer alone; may exceed 1.
+    std::optional<Color> tint;
+    bool castsShadow = true;
+
+    virtual Bounds WorldBounds() const = 0;
+};
+
+/// The union of the bounds of the mesh renderers, skinned or not, on and below an object.
+Bounds MeshBoundsOf(const Object& object);
+
+/// Those that share a mesh and a material are drawn together, in one call.
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr shape, Material look = {}) : mesh(std::move(shape)) { material = std::move(look); }
+
+    MeshPtr mesh;
+    /// By rising distance.
+    std::vector<MeshLod> lods;
+    /// Metres beyond which it is not drawn, multiplied by Quality's `lodBias`.
+    float drawDistance = kInfinity;
+
+    Bounds WorldBounds() const override;
+};
+
+/// A mesh that follows bone objects, one for each of its bind poses.
+class SkinnedMeshRenderer : public MeshRenderer {
+public:
+    using MeshRenderer::MeshRenderer;
+
+    std::vector<Ref<Object>> bones;
+    /// Where shadows are off or out of reach, a soft dark patch of this radius (metres) lies on the terrain below.
+    float blobShadowRadius = 0;
+
+    /// Whether a camera drew it in the last frame, for skipping animation that only the eye needs.
+    bool WasVisible() const;
+};
+
+/// A ribbon through points, turned towards the camera.
+class LineRenderer : public Renderer {
+public:
+    std::vector<Vec3> points;
+    bool worldSpace = true;
+    bool loop = false;
+    /// Lies in the horizontal plane instead of facing the camera.
+    bool flat = false;
+    float startWidth = 1;
+    float endWidth = 1;
+    Color startColor = kWhite;
+    Color endColor = kWhite;
+
+    Bounds WorldBounds() const override;
+};
+
+/// A ribbon left behind by its moving object; "start" is the end at the object.
+class TrailRenderer : public Renderer {
+public:
+    float seconds = 1;
+    float minPointDistance = 0.5f;
+    bool emitting = true;
+    float startWidth = 1;
+    float endWidth = 0;
+    Color startColor = kWhite;
+    Color endColor = kWhite.WithAlpha(0);
+
+    void Clear();
+    Bounds WorldBounds() const override;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace vandrel {
+
+/// What the engine needs to know of the game that it runs.
+struct GameDefinition {
+    std::string title;
+    std::string firstScene;
+    /// Registers scenes and assets, and runs the hooks that come before the first scene.
+    std::function<void()> beforeFirstScene;
+    /// Once, right after the first scene has loaded and before its components start.
+    std::function<void()> afterFirstScene;
+};
+
+/// Joins the engine's parts into a running program.
+namespace Runtime {
+
+/// Opens the window and plays until the player quits. Returns the program's exit code.
+int RunInWindow(const GameDefinition& game);
+
+/// The same game without a window or a sound device, stepped from outside.
+void StartHeadless(const GameDefinition& game, Int2 screenSize);
+/// One whole frame. Drawing opens an off-screen context the first time.
+void Step(float seconds, bool draw = false);
+void SetSuspended(bool suspended);
+void Resize(Int2 screenSize);
+bool QuitRequested();
+void Quit();
+
+/// Draws the screen as it stands, interface included. Throws std::runtime_error where nothing can be drawn.
+Bitmap CaptureScreen();
+
+}  // namespace Runtime
+}  // namespace vandrel
