@@ -35,7 +35,7 @@ ComponentQuery& ComponentQuery::Create(Test test) {
 
 bool ComponentQuery::Learn(const Component& component) const {
     std::vector<std::uint8_t>& answers = component.componentType->answers;
-    while (answers.size() <= number) answers.push_back(Queries()[answers.size()]->test(component));
+    while (answers.size() <= number) answers.push_back(Queries()[answers.size()]->test(&component));
     return answers[number];
 }
 

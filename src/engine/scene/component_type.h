@@ -29,7 +29,7 @@ class ComponentQuery {
 public:
     template <class T>
     static ComponentQuery& For() {
-        static ComponentQuery& query = Create([](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
+        static ComponentQuery& query = Create([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; });
         return query;
     }
 
@@ -45,7 +45,7 @@ public:
     static void Announce(Component& component);
 
 private:
-    using Test = bool (*)(const Component&);
+    using Test = bool (*)(const Component*);
 
     static ComponentQuery& Create(Test test);
     bool Learn(const Component& component) const;
