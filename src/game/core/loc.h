@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/signal.h"
+
+/// Texts are written in English in the code, and the English text is the key to its translation.
+namespace vandrel::Loc {
+
+inline constexpr std::array<std::string_view, 9> kCodes{"en", "es", "fr", "de", "pt", "ru", "tr", "id", "sv"};
+inline constexpr std::array<std::string_view, kCodes.size()> kNames{
+    "English", "Español", "Français", "Deutsch", "Português", "Русский", "Türkçe", "Bahasa Indonesia", "Svenska"};
+/// The preference that holds the chosen code.
+inline constexpr std::string_view kKey = "Lang";
+
+/// The stored choice, or else the device's language. Always one of kCodes.
+const std::string& Current();
+bool IsEnglish();
+/// The device's language if the game speaks it, otherwise "en".
+std::string_view FromSystem();
+/// Stores the choice and raises Changed. A code that is not in kCodes means English.
+void Set(std::string_view code);
+Signal<>& Changed();
+
+/// The text in the current language, or unchanged when it has no translation. Fill numbers in first:
+/// `Loc::T(Format("+{0} coins", coins))`. Cheap enough to call every frame.
+std::string T(std::string_view english);
+
+}  // namespace vandrel::Loc
