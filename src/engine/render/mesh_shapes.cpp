@@ -162,7 +162,7 @@ void MeshBuilder::Tube(const std::vector<Joint>& path, int sides, Ends ends, Vec
 
 void MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Ends ends) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         Ring& ring = rings.emplace_back();
         for (int k = 0; k < sides; ++k) ring.emplace_back(WithY(OnCircle(360.0f * k / sides, point.x), point.y));
     }
@@ -209,7 +209,7 @@ void MeshBuilder::Box(Vec3 center, Vec3 size) {
 void MeshBuilder::Extrude(const std::vector<Vec2>& outline, float thickness) {
     if (outline.size() < 3) return;
     std::vector<Ring> rings(2);
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         rings[0].emplace_back(Vec3(point, -thickness / 2));
         rings[1].emplace_back(Vec3(point, thickness / 2));
     }
