@@ -55,6 +55,10 @@ public:
     void Select();
 };
 
+/// While it is running, game time runs and nothing from outside covers its middle, keys and the gamepad belong to the
+/// game: they select and press no control.
+class NavigationLock : public Component {};
+
 class Button : public Control {
 public:
     Signal<> clicked;
