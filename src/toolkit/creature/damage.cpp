@@ -1,0 +1,51 @@
+#include "toolkit/creature/damage.h"
+
+#include <algorithm>
+
+namespace vandrel {
+
+std::vector<DamageReceiver*> DamageReceiver::OpenTo(const Creature* attacker) {
+    std::vector<DamageReceiver*> open = FindAll<DamageReceiver>();
+    std::erase_if(open, [attacker](const DamageReceiver* receiver) {
+        const Creature& victim = receiver->Victim();
+        return !receiver->IsEnabled() || victim.IsInDeathState() || (attacker && !attacker->CanHurt(victim));
+    });
+    return open;
+}
+
+void DamageReceiver::Receive(float amount, Creature* attacker, Vec3 source) {
+    Creature& victim = Victim();
+    if (victim.health.IsImmune()) return;
+    const float loss = amount * multiplier;
+    victim.health.Add(-loss);
+    victim.Flinch(source);
+    damaged.Emit(loss, attacker);
+}
+
+void DamageDealer::Deal(DamageReceiver& receiver, Creature* attacker, Vec3 source) {
+    const Creature& victim = receiver.Victim();
+    const Vec3 wound = MoveTowards(victim.Center(), source, victim.Radius());
+    receiver.Receive(value, attacker, source);
+    landed.Emit(wound);
+}
+
+void MeleeDealer::OnWake() { creature = Owner().GetAbove<Creature>(); }
+
+void MeleeDealer::OnUpdate() {
+    if (!creature || !creature->IsStriking(Gesture::Bite)) {
+        bitten.clear();
+        return;
+    }
+    const float scaledReach = reach * Owner().Scale().y;
+    for (DamageReceiver* receiver : DamageReceiver::OpenTo(creature)) {
+        const Creature& victim = receiver->Victim();
+        // From the chest to the jaws, so that a foe who stands too close is bitten as well.
+        const Vec3 nearest = ClosestOnSegment(victim.Center(), Lerp(creature->Center(), Position(), 0.5f), Position());
+        if (Distance(nearest, victim.Center()) > scaledReach + victim.Radius()) continue;
+        if (std::ranges::count(bitten, receiver->Id()) > 0) continue;
+        bitten.push_back(receiver->Id());
+        Deal(*receiver, creature, creature->Center());
+    }
+}
+
+}  // namespace vandrel
