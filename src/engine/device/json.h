@@ -42,7 +42,7 @@ public:
 
     /// Null when there is no such member.
     const Json& operator[](std::string_view key) const;
-    /// Makes this an object if it is not one.
+    /// Makes this an object if it is not one, and returns this.
     Json& Set(std::string key, Json member);
 
 private:

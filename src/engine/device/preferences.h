@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// Typed values by key, kept in one file of the data folder. A key that holds another type reads as missing.
 namespace vandrel::Preferences {
 
+using Value = std::variant<int, float, std::string>;
+
+std::optional<Value> Find(std::string_view key);
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
@@ -23,6 +28,11 @@ void RemoveAll();
 
 /// Writes the file if anything changed. A failure is a warning. Also runs on suspend and on quit.
 void Save();
+
+/// While on, Save leaves the writing to another thread, so that no frame waits for the disk. Off waits for that thread.
+void SetBackgroundSaving(bool on);
+/// Forgets what is in memory, as a restart does.
+void Reload();
 
 /// Set, then Save.
 void StoreInt(std::string_view key, int value);
