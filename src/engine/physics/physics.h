@@ -25,7 +25,7 @@ struct Hit {
     float distance = 0;
 };
 
-/// Queries with a missing (NaN) place hit nothing.
+/// Queries with a missing (NaN) place hit nothing, and a ray misses the collider that it starts in.
 namespace Physics {
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};

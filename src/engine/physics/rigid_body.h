@@ -6,7 +6,8 @@
 namespace vandrel {
 
 /// Makes the colliders on and below its object a moving thing. Unless it is kinematic it falls, sweeps along its
-/// velocity at each fixed step, and slides or bounces off what it meets. Its fields are read live.
+/// velocity at each fixed step, and slides or bounces off what it meets, as the largest sphere inside its first solid
+/// collider. Its fields are read live.
 class RigidBody : public Component {
 public:
     /// Moved by other code only; it still sets triggers off.
@@ -21,6 +22,14 @@ public:
     Vec3 angularVelocity{};  ///< Degrees per second about each world axis.
 
     void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
+
+    /// Physics::Step calls this.
+    void Simulate(float seconds);
+
+private:
+    void OnWake() override;
+    void Travel(Vec3 way);
+    void Rebound(Vec3 normal);
 };
 
 }  // namespace vandrel
