@@ -1,0 +1,122 @@
+#include "toolkit/camera/orbit_camera.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "toolkit/touch/touch_control.h"
+
+namespace vandrel {
+namespace {
+
+// Rates are per second, for Damping.
+constexpr float kFollowRate = 13;
+constexpr float kHeightFollowRate = 8;
+constexpr float kSettleRate = 3.6f;
+constexpr float kLevelRate = 1.2f;
+constexpr float kTiltRate = 2.5f;
+constexpr float kBoomReturnRate = 2.5f;
+
+constexpr float kLongestLag = 5;
+constexpr float kTeleportDistance = 40;
+/// The share of the creature's pitch that the rig takes on.
+constexpr float kTiltShare = 0.55f;
+/// It looks this far over the body, which puts the creature in the lower part of the picture.
+constexpr float kLookHeight = 2.3f;
+constexpr float kLensRadius = 0.9f;
+constexpr float kShortestBoomShare = 0.3f;
+constexpr float kLandClearance = 1.3f;
+
+}  // namespace
+
+void OrbitCamera::OnLateUpdate() {
+    Creature* creature = Creature::Player();
+    if (!creature) return;
+    if (creature != followed || Distance(pivot, creature->Center()) > kTeleportDistance) Reset(*creature);
+
+    const float seconds = Time::Delta();
+    Look(seconds);
+    Settle(*creature, seconds);
+    Follow(*creature, seconds);
+
+    const float scale = creature->Owner().Scale().y;
+    const Vec3 focus = pivot + kUp * (kLookHeight * scale);
+    const Vec3 position = KeepClear(creature->Center(), pivot + Boom(scale), seconds);
+    Owner().SetPose(position, LookRotation(focus - position));
+}
+
+void OrbitCamera::Reset(Creature& creature) {
+    followed = creature;
+    pivot = creature.Center();
+    horizontal.value = creature.Yaw();
+    settledAxes = {horizontal.value, vertical.value};
+    secondsUntouched = settleDelay;
+    tilt = 0;
+    boomShare = 1;
+}
+
+void OrbitCamera::Look(float seconds) {
+    if (seconds <= 0) return;
+    horizontal.value += VirtualInput::Axis(kLookX) * horizontal.maxSpeed * (horizontal.invert ? -1 : 1);
+    // Swiping up looks up, which takes the rig down.
+    vertical.value -= VirtualInput::Axis(kLookY) * vertical.maxSpeed * (vertical.invert ? -1 : 1);
+    vertical.value = Clamp01(vertical.value);
+    const bool turned = settledAxes != Vec2(horizontal.value, vertical.value);
+    secondsUntouched = turned ? 0 : secondsUntouched + seconds;
+}
+
+void OrbitCamera::Settle(const Creature& creature, float seconds) {
+    // A creature at rest may be admired from any side.
+    const CreatureMotion& motion = creature.Motion();
+    const float activity = Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
+    const float pull = activity * SmoothStep(settleDelay, settleDelay + 1, secondsUntouched);
+    horizontal.value = LerpAngle(horizontal.value, creature.Yaw(), Damping(kSettleRate * pull, seconds));
+    vertical.value = Lerp(vertical.value, 0.5f, Damping(kLevelRate * pull, seconds));
+    settledAxes = {horizontal.value, vertical.value};
+}
+
+void OrbitCamera::Follow(const Creature& creature, float seconds) {
+    const Vec3 center = creature.Center();
+    pivot = WithY(Lerp(pivot, center, Damping(kFollowRate, seconds)),
+                  Lerp(pivot.y, center.y, Damping(kHeightFollowRate, seconds)));
+    pivot = center + ClampLength(pivot - center, kLongestLag);
+
+    const float fromBehind = std::cos(Radians(DeltaAngle(horizontal.value, creature.Yaw())));
+    tilt = Lerp(tilt, creature.Motion().pitch * kTiltShare * fromBehind, Damping(kTiltRate, seconds));
+}
+
+Vec3 OrbitCamera::Boom(float scale) const {
+    // The parabola through the three orbits.
+    const float t = 2 * vertical.value - 1;
+    const auto along = [&](float Orbit::*part) {
+        const float top = orbits[0].*part;
+        const float middle = orbits[1].*part;
+        const float bottom = orbits[2].*part;
+        return middle + t * (top - bottom) / 2 + t * t * ((top + bottom) / 2 - middle);
+    };
+    return Euler(tilt, horizontal.value) * Vec3(0, along(&Orbit::height), -along(&Orbit::radius)) * scale;
+}
+
+Vec3 OrbitCamera::KeepClear(Vec3 from, Vec3 wanted, float seconds) {
+    // Rising over the land keeps the picture wide; only what is still in the way shortens the boom.
+    const auto aboveLand = [](Vec3 point) {
+        const auto land = LandAt(point);
+        return land ? WithY(point, std::max(point.y, land->height + kLandClearance)) : point;
+    };
+    wanted = aboveLand(wanted);
+    const float length = Distance(from, wanted);
+    const auto hit = Physics::SphereCast({from, Normalize(wanted - from)}, kLensRadius, length,
+                                         {.layers = MaskOf(Layers::kDefault)});
+    const float free = hit ? std::max(hit->distance / length, kShortestBoomShare) : 1;
+    boomShare = std::min(free, Lerp(boomShare, 1, Damping(kBoomReturnRate, seconds)));
+    return aboveLand(Lerp(from, wanted, boomShare));
+}
+
+void CameraDriver::OnLateUpdate() {
+    const OrbitCamera* rig = Find<OrbitCamera>();
+    Camera* camera = Owner().Get<Camera>();
+    if (!rig || !camera) return;
+    Owner().SetPose(rig->Position(), rig->Owner().Rotation() * AngleAxis(rig->lens.roll, kForward));
+    camera->fieldOfView = rig->lens.fieldOfView;
+    camera->farPlane = rig->lens.farPlane;
+}
+
+}  // namespace vandrel

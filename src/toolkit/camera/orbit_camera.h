@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+#include "toolkit/creature/creature.h"
+
+namespace vandrel {
+
+/// A free-look rig that circles the player's creature. It only works out a pose: a CameraDriver gives that to a camera.
+/// Its fields are read live.
+class OrbitCamera : public Component {
+public:
+    /// After everything that moves the creature.
+    static constexpr int kOrder = 300;
+
+    /// The virtual axes that swing it.
+    static constexpr const char* kLookX = "LookX";
+    static constexpr const char* kLookY = "LookY";
+
+    /// Metres above, and out from, the body's centre.
+    struct Orbit {
+        float height;
+        float radius;
+    };
+    struct Axis {
+        float value;
+        /// Change for a swipe as long as the screen is high.
+        float maxSpeed;
+        bool invert = false;
+    };
+    struct Lens {
+        float fieldOfView = 55;
+        float roll = 0;  ///< Degrees.
+        float farPlane = 1800;
+    };
+
+    /// Top, middle and bottom.
+    std::array<Orbit, 3> orbits{{{16, 7}, {4.6f, 14}, {-3, 11}}};
+    /// The world yaw that it looks along. Turning it, by hand or by code, puts off settling behind the creature.
+    Axis horizontal{0, 200};
+    /// 0 is the bottom orbit and 1 the top.
+    Axis vertical{0.5f, 1.3f};
+    Lens lens;
+    float settleDelay = 1.1f;  ///< Seconds.
+
+    /// Goes straight behind the creature, without easing.
+    void Snap() { followed = nullptr; }
+
+private:
+    void OnLateUpdate() override;
+
+    void Reset(Creature& creature);
+    void Look(float seconds);
+    void Settle(const Creature& creature, float seconds);
+    void Follow(const Creature& creature, float seconds);
+    Vec3 Boom(float scale) const;
+    Vec3 KeepClear(Vec3 from, Vec3 wanted, float seconds);
+
+    Ref<Creature> followed;
+    Vec3 pivot{};
+    Vec2 settledAxes{};
+    float secondsUntouched = 0;
+    /// Degrees by which the rig tips with the creature's climb or dive.
+    float tilt = 0;
+    /// The share of the boom that scenery leaves free.
+    float boomShare = 1;
+};
+
+/// Gives the camera on its object the pose and lens of the scene's orbit rig. Disable it to take the camera over.
+class CameraDriver : public Component {
+public:
+    /// Whatever adds to the pose, such as a shake, comes later still.
+    static constexpr int kOrder = OrbitCamera::kOrder + 1;
+
+private:
+    void OnLateUpdate() override;
+};
+
+}  // namespace vandrel
