@@ -25,14 +25,18 @@ int RunInWindow(const GameDefinition& game);
 
 /// The same game without a window or a sound device, stepped from outside.
 void StartHeadless(const GameDefinition& game, Int2 screenSize);
-/// One whole frame. Drawing opens an off-screen context the first time.
+/// One whole frame; while suspended, only the clock moves. Drawing opens an off-screen context the first time.
 void Step(float seconds, bool draw = false);
+void SetFocused(bool focused);
+/// Suspending takes the focus away too, and saves the preferences.
 void SetSuspended(bool suspended);
 void Resize(Int2 screenSize);
 bool QuitRequested();
 void Quit();
 
 /// Draws the screen as it stands, interface included. Throws std::runtime_error where nothing can be drawn.
+void DrawScreen();
+/// The same, with the picture read back.
 Bitmap CaptureScreen();
 
 }  // namespace Runtime

@@ -1,0 +1,135 @@
+#include <algorithm>
+
+#include "engine/gui/gui.h"
+#include "engine/math/format.h"
+#include "engine/math/strings.h"
+#include "playtest/playtest.h"
+
+namespace vandrel {
+namespace {
+
+/// Where on a target to try, as shares of its rectangle: the middle first.
+constexpr std::array<Vec2, 5> kTouchPoints{{{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.25f}, {0.5f, 0.75f}}};
+
+/// Something that answers to the text of a tap.
+struct Target {
+    UiRect* rect = nullptr;
+    /// Null when it answers by its name.
+    const TextLabel* label = nullptr;
+};
+
+std::vector<std::string> TextsOfLabels(bool onlyClipped) {
+    std::vector<std::string> texts;
+    for (const TextLabel* label : Gui::VisibleLabels()) {
+        std::string text = label->ShownText();
+        if (!Trim(text).empty() && (!onlyClipped || label->IsClipped())) texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::optional<std::string> TextContaining(std::string_view part) {
+    for (std::string& text : TextsOfLabels(false)) {
+        if (Contains(text, part)) return std::move(text);
+    }
+    return std::nullopt;
+}
+
+/// A label answers to all that it says, and to each of its lines.
+bool Says(const TextLabel& label, std::string_view upperCase) {
+    const std::string text = ToUpper(label.ShownText());
+    const auto matches = [upperCase](const std::string& line) { return Trim(line) == upperCase; };
+    return matches(ReplaceAll(text, "\n", " ")) || std::ranges::any_of(Split(text, '\n'), matches);
+}
+
+/// The object whose listeners hear of a touch on this one.
+const Object* ListenerOf(const Object& object) {
+    const PointerListener* listener = object.GetAbove<PointerListener>();
+    return listener ? &listener->Owner() : nullptr;
+}
+
+/// Labels come before names.
+std::vector<Target> FindTargets(std::string_view text) {
+    const std::string wanted = ToUpper(Trim(text));
+    std::vector<Target> targets;
+    for (Object* object : AllObjects()) {
+        UiRect* rect = object->Get<UiRect>();
+        if (!rect) continue;
+        const TextLabel* label = object->Get<TextLabel>();
+        const Object* listener = ListenerOf(*object);
+        const bool onControl = listener && !listener->Get<ScrollView>();
+        if (label && onControl && Says(*label, wanted)) targets.push_back({rect, label});
+        if (ToUpper(object->Name()) == wanted) targets.push_back({rect});
+    }
+    std::ranges::stable_partition(targets, [](const Target& target) { return target.label != nullptr; });
+    return targets;
+}
+
+std::optional<Vec2> UncoveredPoint(const Target& target) {
+    if (target.label && !Gui::IsVisible(*target.label)) return std::nullopt;
+    const Object& object = target.rect->Owner();
+    const Object* listener = ListenerOf(object);
+    const Box2 box = target.rect->ScreenBox();
+    const Box2 screen{{}, Vec2(App::ScreenWidth(), App::ScreenHeight())};
+    for (const Vec2& share : kTouchPoints) {
+        const Vec2 point = box.min + box.Size() * share;
+        const Graphic* hit = screen.Contains(point) ? Gui::HitTest(point) : nullptr;
+        if (!hit) continue;
+        const bool sameControl = listener && !listener->Get<ScrollView>() && ListenerOf(hit->Owner()) == listener;
+        if (sameControl || hit->Owner().IsWithin(object)) return point;
+    }
+    return std::nullopt;
+}
+
+/// Returns whether the target lies in any scroll view.
+bool ScrollTo(const Target& target) {
+    bool scrolled = false;
+    for (Object* above = target.rect->Owner().Parent(); above; above = above->Parent()) {
+        ScrollView* view = above->Get<ScrollView>();
+        if (!view || !view->content || !target.rect->Owner().IsWithin(view->content->Owner())) continue;
+        view->Reveal(*target.rect);
+        scrolled = true;
+    }
+    return scrolled;
+}
+
+std::optional<Vec2> Reach(const std::vector<Target>& targets) {
+    for (const bool mayScroll : {false, true}) {
+        for (const Target& target : targets) {
+            if (mayScroll && !ScrollTo(target)) continue;
+            if (const auto point = UncoveredPoint(target)) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string WhyUnreachable(const Target& target) {
+    const Graphic* cover = Gui::HitTest(target.rect->ScreenBox().Center());
+    const bool hidden = target.label && !Gui::IsVisible(*target.label);
+    return cover && !hidden ? Format("is covered by \"{0}\"", cover->Name()) : "is not in sight";
+}
+
+}  // namespace
+
+std::vector<std::string> Playtest::Texts() const { return TextsOfLabels(false); }
+std::vector<std::string> Playtest::ClippedTexts() const { return TextsOfLabels(true); }
+bool Playtest::Shows(std::string_view text) const { return TextContaining(text).has_value(); }
+
+std::string Playtest::Until(std::string_view text, double limitSeconds) {
+    Until([&] { return Shows(text); }, limitSeconds, Format("\"{0}\"", text));
+    return *TextContaining(text);
+}
+
+bool Playtest::CanTap(std::string_view labelOrName) { return Reach(FindTargets(labelOrName)).has_value(); }
+
+Vec2 Playtest::Locate(std::string_view labelOrName) {
+    RequireRunning();
+    const std::vector<Target> targets = FindTargets(labelOrName);
+    if (targets.empty()) FailOnScreen(Format("There is no control \"{0}\"", labelOrName));
+    const auto point = Reach(targets);
+    if (!point) FailOnScreen(Format("The control \"{0}\" {1}", labelOrName, WhyUnreachable(targets.front())));
+    return *point;
+}
+
+void Playtest::Tap(std::string_view labelOrName) { TapAt(Locate(labelOrName)); }
+
+}  // namespace vandrel
