@@ -42,13 +42,9 @@ void TellGameItsStanding() {
     if (!suspended && deviceFocused) SetGameFocus(true);
 }
 
-void TakeInput() {
-    InputFeed::BeginFrame();
-}
+void TakeInput() { InputFeed::BeginFrame(); }
 
-void StepPhysics() {
-    Physics::Step(Time::FixedStep());
-}
+void StepPhysics() { Physics::Step(Time::FixedStep()); }
 
 void FinishFrame(bool draw) {
     if (draw) DrawScreen();

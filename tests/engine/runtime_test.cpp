@@ -53,9 +53,9 @@ TEST(Runtime, TheStartUpHooksRunOnceAroundTheFirstScene) {
         heard.push_back("before");
         Scenes::Register("First", {.build = [] { Object::Create("Witness").Add<Witness>(); }});
     };
-    Playtest game({.firstScene = "First",
-                   .beforeFirstScene = registerScenes,
-                   .afterFirstScene = [] { heard.push_back("after " + Scenes::Current()); }});
+    Playtest game({.firstScene = "First", .beforeFirstScene = registerScenes, .afterFirstScene = [] {
+                       heard.push_back("after " + Scenes::Current());
+                   }});
     game.Start("First");
     EXPECT_THAT(heard, ElementsAre("before", "after First", "start", "start"));
 }

@@ -35,7 +35,8 @@ protected:
     EngineTest();
 
     /// Replaces the scene with one that `build` makes, waking nothing until it returns, as a real scene does.
-    void LoadScene(std::string name, Action build = [] {});
+    void LoadScene(
+        std::string name, Action build = [] {});
 };
 
 /// The whole game, not yet started: `using CampsPlay = PlayTest;`, arrange the preferences, then Start.

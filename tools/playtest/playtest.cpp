@@ -145,11 +145,10 @@ std::vector<std::string> Playtest::TakeExceptions() {
 
 int Playtest::Logged(std::string_view text) const {
     const std::scoped_lock lock(logMutex);
-    return static_cast<int>(std::ranges::count_if(logLines, [&](const LogLine& line) { return Contains(line.text, text); }));
+    return static_cast<int>(
+        std::ranges::count_if(logLines, [&](const LogLine& line) { return Contains(line.text, text); }));
 }
 
-void Playtest::FailOnScreen(const std::string& message) const {
-    throw PlaytestFailure(message);
-}
+void Playtest::FailOnScreen(const std::string& message) const { throw PlaytestFailure(message); }
 
 }  // namespace vandrel

@@ -49,7 +49,8 @@ void Playtest::TapAt(Vec2 position) {
 void Playtest::Drag(Vec2 from, Vec2 to, double seconds) {
     FingerDown(kSpareFinger, from);
     const int steps = std::max(FramesIn(seconds), 1);
-    for (int step = 1; step <= steps; ++step) FingerMove(kSpareFinger, Lerp(from, to, static_cast<float>(step) / steps));
+    for (int step = 1; step <= steps; ++step)
+        FingerMove(kSpareFinger, Lerp(from, to, static_cast<float>(step) / steps));
     FingerUp(kSpareFinger, to);
 }
 

@@ -1,9 +1,9 @@
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <numeric>
+
+#include <unistd.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"

@@ -1,8 +1,8 @@
 #include "engine/device/backend/gl_window.h"
 
-#include <GLES3/gl3.h>
-
 #include <stdexcept>
+
+#include <GLES3/gl3.h>
 
 #include "engine/math/format.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <map>
 #include <memory>
+
+#include <SDL.h>
 
 #include "engine/math/vector.h"
 
