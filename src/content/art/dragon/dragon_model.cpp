@@ -1,0 +1,107 @@
+#include "content/art/dragon/dragon_model.h"
+
+#include <utility>
+
+#include "content/art/dragon/dragon_mesh.h"
+#include "engine/math/noise.h"
+#include "engine/render/camera.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kFarMeshDistance = 70;
+constexpr float kShadowRadius = 3.4f;
+/// Per second. The bones chase the wanted posture at this rate, so even a gesture that is cut short never snaps.
+constexpr float kFollowRate = 32;
+
+constexpr float kDistantMetres = 110;
+constexpr float kDistantPoseSeconds = 0.045f;
+constexpr float kUnseenPoseSeconds = 0.25f;
+
+}  // namespace
+
+DragonModel& DragonModel::AddTo(Object& object, const DragonLook& look) {
+    return object.AddWith<DragonModel>([&](DragonModel& model) {
+        model.look = look;
+        model.skeleton = DragonSkeleton(look);
+        model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.35f, .gloss = 0.25f});
+        model.skin->blobShadowRadius = kShadowRadius;
+        model.BuildBones();
+        model.Settle();
+    });
+}
+
+void DragonModel::BuildBones() {
+    auto& bones = skin->bones;
+    for (int bone = 0; bone < Bone::kCount; ++bone) {
+        Object& parent = bone == Bone::kHips ? Owner() : *bones[Bone::Parent(bone)];
+        bones.emplace_back(parent.CreateChild(Bone::Name(bone), skeleton.Offset(bone)));
+    }
+    // Wing trails stream from the finger end that is farthest from the shoulder: only the leading finger has one.
+    const int lastJoint = Bone::Finger(0) + 1;
+    const Vec3 toTip = skeleton.fingerTips[0] - skeleton.joints[lastJoint];
+    bones[lastJoint]->CreateChild("R FingerTip", toTip);
+    bones[Bone::Mirror(lastJoint)]->CreateChild("L FingerTip", Mirror(toTip));
+    mouth = bones[Bone::kHead]->CreateChild("Mouth", skeleton.mouth - skeleton.joints[Bone::kHead]);
+}
+
+void DragonModel::OnWake() {
+    creature = Owner().GetAbove<Creature>();
+    const DragonMeshes meshes = MeshesFor(look);
+    skin->mesh = meshes.near;
+    skin->lods = {{meshes.far, kFarMeshDistance}};
+}
+
+void DragonModel::OnStart() {
+    // Dragons in a group must not breathe and flap in step.
+    const float lead = Hash01(RoundToInt(Position().x), RoundToInt(Position().z));
+    rhythm.time = 60 * lead;
+    rhythm.beat = lead;
+    Settle();
+}
+
+void DragonModel::OnUpdate() {
+    if (Time::Delta() == 0) return;
+    sincePose += Time::Delta();
+    if (sincePose >= SecondsBetweenPoses()) Animate(std::exchange(sincePose, 0.0f));
+}
+
+void DragonModel::Settle() {
+    constexpr float kLongEnough = 10;
+    const DragonRhythm before = rhythm;
+    // Twice, as some fades follow others.
+    for (int pass = 0; pass < 2; ++pass) rhythm.Advance(CurrentMotion(), 1, kLongEnough);
+    rhythm.time = before.time;
+    rhythm.beat = before.beat;
+    pose = PoseFor(CurrentMotion(), rhythm);
+    MoveBones();
+}
+
+void DragonModel::Animate(float seconds) {
+    constexpr float kSmallestSize = 0.2f;
+    const CreatureMotion& now = CurrentMotion();
+    rhythm.Advance(now, std::max(Owner().Scale().y, kSmallestSize), seconds * now.tempo);
+    pose = Lerp(pose, PoseFor(now, rhythm), Damping(kFollowRate, seconds));
+    MoveBones();
+}
+
+const CreatureMotion& DragonModel::CurrentMotion() const {
+    return creature && creature->IsActiveAndEnabled() ? creature->Motion() : motion;
+}
+
+float DragonModel::SecondsBetweenPoses() const {
+    // The player's fire leaves her mouth, so where that is must not depend on what was drawn.
+    if (!creature || creature->isPlayer) return 0;
+    if (!skin->WasVisible()) return kUnseenPoseSeconds;
+    const Camera* camera = Camera::Main();
+    const bool distant = camera && Distance(camera->Position(), Position()) > kDistantMetres * Owner().Scale().y;
+    return distant ? kDistantPoseSeconds : 0;
+}
+
+void DragonModel::MoveBones() {
+    const BonePose solved = Solve(pose, skeleton);
+    skin->bones[Bone::kHips]->SetLocalPosition(solved.hips);
+    for (int bone = 0; bone < Bone::kCount; ++bone) skin->bones[bone]->SetLocalRotation(solved.rotations[bone]);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/art/dragon/dragon_motions.h"
+#include "engine/render/renderers.h"
+#include "toolkit/creature/creature.h"
+
+namespace vandrel {
+
+/// A dragon to look at: its skeleton, its skin and their animation. It stands at its object's origin and faces +z.
+/// The mesh is made when it first wakes. Disabled, it holds its pose, which at first is a standing one.
+class DragonModel : public Component {
+public:
+    /// After the creature has moved, and before what hangs from the bones.
+    static constexpr int kOrder = Creature::kOrder + 10;
+
+    /// Adds the model, its bones and a SkinnedMeshRenderer to `object`.
+    static DragonModel& AddTo(Object& object, const DragonLook& look);
+
+    /// What it acts out while no running Creature is above it.
+    CreatureMotion motion;
+
+    /// Between the jaws, below "Head".
+    Object& Mouth() const { return *mouth; }
+    /// Takes up the posture for its present motion at once, with nothing left to fade in.
+    void Settle();
+    /// Moves the animation on. Every frame does this by itself.
+    void Animate(float seconds);
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void BuildBones();
+    const CreatureMotion& CurrentMotion() const;
+    float SecondsBetweenPoses() const;
+    void MoveBones();
+
+    DragonLook look;
+    DragonSkeleton skeleton;
+    Ref<SkinnedMeshRenderer> skin;
+    Ref<Object> mouth;
+    Ref<Creature> creature;
+
+    DragonRhythm rhythm;
+    DragonPose pose;
+    float sincePose = 0;
+};
+
+}  // namespace vandrel

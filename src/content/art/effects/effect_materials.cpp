@@ -1,0 +1,85 @@
+#include "content/art/effects/effect_materials.h"
+
+#include <stdexcept>
+
+#include "engine/math/noise.h"
+#include "engine/scene/assets.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kTextureSize = 64;
+
+/// The colour at a point of the square from (-1, -1) to (1, 1).
+using Picture = Color (*)(Vec2 point);
+
+Color SoftDisc(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0.15f, Length(p))); }
+
+Color Puff(Vec2 p) {
+    const float lumps = FractalNoise(p * 1.9f, 3, 7);
+    const float light = 0.82f + 0.14f * p.y + 0.16f * lumps;
+    return kWhite.Shaded(light).WithAlpha(SmoothStep(0.95f, 0.45f, Length(p) * (1.08f - 0.3f * lumps)) *
+                                          SmoothStep(1, 0.85f, Length(p)));
+}
+
+Color Tongue(Vec2 p) {
+    const float radius = Length(p);
+    const Vec2 swirled = XZ(YawRotation(70 * radius) * FromXZ(Normalize(p)));
+    const float depth = 1 - radius / (0.8f + 0.3f * Noise(swirled * 1.6f, 3));
+    const float heat = SmoothStep(0.05f, 0.75f, depth + 0.2f * Noise(p * 3.0f, 5));
+    return Lerp(Color{0.95f, 0.66f, 0.6f}, kWhite, heat)
+        .WithAlpha(SmoothStep(0, 0.3f, depth) * SmoothStep(1, 0.9f, radius));
+}
+
+Color Halo(Vec2 p) {
+    return kWhite.WithAlpha(0.65f * Square(Clamp01(1 - Length(p))) + 0.5f * SmoothStep(0.45f, 0, Length(p)));
+}
+
+Color Star(Vec2 p) {
+    const float rays = 1 - std::sqrt(std::abs(p.x)) - std::sqrt(std::abs(p.y));
+    return kWhite.WithAlpha(SmoothStep(0, 0.35f, rays) + 0.45f * Square(Clamp01(1 - Length(p))));
+}
+
+Color Ring(Vec2 p) {
+    return kWhite.WithAlpha(Square(InverseLerp(0.5f, 0.88f, Length(p))) * SmoothStep(0.98f, 0.88f, Length(p)));
+}
+Color BrightLine(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0, std::abs(p.y))); }
+Color SoftLine(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0.45f, std::abs(p.y))); }
+
+TexturePtr Paint(Picture picture) {
+    Bitmap bitmap(kTextureSize, kTextureSize);
+    for (int y = 0; y < kTextureSize; ++y) {
+        for (int x = 0; x < kTextureSize; ++x)
+            bitmap.At(x, y) = Pack(picture(Vec2(x, y) * (2.0f / (kTextureSize - 1)) - 1.0f));
+    }
+    return Texture::Create(std::move(bitmap));
+}
+
+void Register(const char* name, Material::Blend blend, Picture picture) {
+    Assets<Material>::Register(name, [=] {
+        return Material{.texture = picture ? Paint(picture) : nullptr, .blend = blend, .lit = false, .twoSided = true};
+    });
+}
+
+}  // namespace
+
+void RegisterEffectMaterials() {
+    using enum Material::Blend;
+    Register("Particle", Alpha, SoftDisc);
+    Register("Smoke", Alpha, Puff);
+    Register("Flame", Alpha, Tongue);
+    Register("Glow", Additive, Halo);
+    Register("Sparkle", Additive, Star);
+    Register("Shockwave", Additive, Ring);
+    Register("Beam", Additive, BrightLine);
+    Register("Trail", Alpha, SoftLine);
+    Register("Unlit", Alpha, nullptr);
+}
+
+const Material& EffectMaterial(std::string_view name) {
+    const auto material = Assets<Material>::Find(name);
+    if (!material) throw std::invalid_argument("No effect material is registered as " + std::string(name));
+    return *material;
+}
+
+}  // namespace vandrel

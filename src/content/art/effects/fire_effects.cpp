@@ -1,0 +1,171 @@
+#include "content/art/effects/fire_effects.h"
+
+#include "content/art/effects/effect_materials.h"
+
+namespace vandrel {
+namespace {
+
+using Shape = EmitterShape::Kind;
+
+/// Keeps a particle that passes the camera from filling the screen.
+constexpr float kMaxScreenShare = 0.4f;
+
+/// A flame: pale at birth, its own colour in mid-life, then dull and gone.
+ParticleSettings Flames(Color color) {
+    return {.rotation = {0, 360},
+            .spin = {-200, 200},
+            .color = color,
+            .colorOverLife = {{0, {1.5f, 1.7f, 3, 0.9f}},
+                              {0.3f, {1.1f, 1.3f, 1.3f, 0.95f}},
+                              {0.65f, {1, 0.8f, 0.8f, 0.8f}},
+                              {1, {0.6f, 0.35f, 0.5f, 0}}},
+            .maxScreenSize = kMaxScreenShare};
+}
+
+ParticleSettings Glow(Color color) {
+    return {.color = color, .colorOverLife = {{0, kWhite}, {1, kWhite.WithAlpha(0)}}, .maxScreenSize = kMaxScreenShare};
+}
+
+ParticleSettings Embers(Color color) {
+    ParticleSettings embers = Glow(color);
+    embers.lifetime = {0.5f, 1.1f};
+    embers.size = {0.2f, 0.45f};
+    embers.gravity = 0.35f;
+    embers.drag = 1.2f;
+    embers.turbulence = 2;
+    embers.stretch = 0.025f;
+    embers.colorOverLife = {{0, {1.3f, 1.3f, 1.3f, 1}}, {0.6f, kWhite}, {1, {1, 0.5f, 0.4f, 0}}};
+    return embers;
+}
+
+ParticleSettings Smoke() {
+    constexpr Color kSoot{0.27f, 0.24f, 0.26f};
+    return {.lifetime = {0.8f, 1.3f},
+            .rotation = {0, 360},
+            .spin = {-40, 40},
+            .drift = {0, 2, 0},
+            .colorOverLife = {{0.1f, kSoot.WithAlpha(0)}, {0.45f, kSoot.WithAlpha(0.38f)}, {1, kSoot.WithAlpha(0)}},
+            .sizeOverLife = {{0, 0.35f}, {1, 1}},
+            .maxScreenSize = kMaxScreenShare};
+}
+
+/// The first layer goes on `root` itself, so that playing or stopping it does so for all.
+ParticleSystem& AddLayer(Object& root, std::string_view material, const ParticleSettings& settings) {
+    Object& holder = root.Get<ParticleSystem>() ? root.CreateChild(std::string(material)) : root;
+    return holder.Add<ParticleSystem>(settings, EffectMaterial(material));
+}
+
+}  // namespace
+
+void AddFireballEffect(Object& ball, FireColors colors) {
+    ParticleSettings heart = Flames(colors.flame);
+    heart.worldSpace = false;
+    heart.burst = 3;
+    heart.rate = 36;
+    heart.lifetime = 0.22f;
+    heart.shape = {.kind = Shape::Cone, .radius = 0.1f, .angle = 8};
+    heart.speed = {-11, -3};
+    heart.size = {2.2f, 2.8f};
+    heart.sizeOverLife = {{0, 1}, {1, 0.55f}};
+    AddLayer(ball, "Flame", heart);
+
+    ParticleSettings wake = Flames(colors.flame);
+    wake.rate = 110;
+    wake.lifetime = {0.16f, 0.3f};
+    wake.shape = {.kind = Shape::Sphere, .radius = 0.3f};
+    wake.speed = {1, 3};
+    wake.size = {1.4f, 2};
+    wake.sizeOverLife = {{0, 1}, {1, 0.3f}};
+    AddLayer(ball, "Flame", wake);
+
+    ParticleSettings halo = Glow(colors.core);
+    halo.worldSpace = false;
+    halo.burst = 1;
+    halo.rate = 16;
+    halo.lifetime = 0.16f;
+    halo.speed = 0;
+    halo.size = {3.8f, 4.6f};
+    AddLayer(ball, "Glow", halo);
+
+    ParticleSettings embers = Embers(colors.core);
+    embers.rate = 40;
+    embers.shape = {.kind = Shape::Sphere, .radius = 0.7f};
+    embers.speed = {2, 6};
+    AddLayer(ball, "Glow", embers);
+
+    ParticleSettings smoke = Smoke();
+    smoke.rate = 24;
+    smoke.lifetime = {0.5f, 0.8f};
+    smoke.size = {1.8f, 2.6f};
+    AddLayer(ball, "Smoke", smoke);
+}
+
+void AddImpactBurst(Object& burst, FireColors colors) {
+    const auto add = [&](std::string_view material, ParticleSettings layer, int count, Range speed, Range size) {
+        layer.loop = false;
+        layer.rate = 0;
+        layer.burst = count;
+        layer.shape = {.kind = Shape::Sphere, .radius = speed.max > 0 ? 0.6f : 0};
+        layer.speed = speed;
+        layer.size = size;
+        AddLayer(burst, material, layer);
+    };
+
+    ParticleSettings smoke = Smoke();
+    smoke.duration = smoke.lifetime.max;
+    smoke.destroyWhenDone = true;
+    smoke.drag = 2.5f;
+    add("Smoke", smoke, 6, {3, 7}, {5, 7});
+
+    ParticleSettings flames = Flames(colors.flame);
+    flames.lifetime = {0.35f, 0.65f};
+    flames.drag = 5;
+    flames.drift = {0, 2, 0};
+    flames.sizeOverLife = {{0, 0.45f}, {0.3f, 1}, {1, 0.8f}};
+    add("Flame", flames, 14, {6, 17}, {3, 4.6f});
+
+    ParticleSettings flash = Glow(colors.core);
+    flash.lifetime = 0.28f;
+    add("Glow", flash, 1, 0, 13);
+    flash.sizeOverLife = {{0, 0.15f}, {0.35f, 0.7f}, {1, 1}};
+    add("Shockwave", flash, 1, 0, 12);
+    add("Glow", Embers(colors.core), 24, {8, 22}, {0.3f, 0.55f});
+}
+
+std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
+    constexpr float kBurnSeconds = 0.62f;
+    const float jetSpeed = range / kBurnSeconds;
+    std::vector<ParticleSystem*> layers;
+    const auto add = [&](std::string_view material, ParticleSettings layer, float rate, float spread, float pace) {
+        layer.playOnEnable = false;
+        layer.inheritVelocity = 1;
+        layer.rate = rate;
+        layer.shape = {.kind = Shape::Cone, .radius = 0.1f, .angle = spread};
+        layer.speed = {0.85f * pace * jetSpeed, 1.1f * pace * jetSpeed};
+        layers.push_back(&AddLayer(nozzle, material, layer));
+    };
+
+    ParticleSettings flames = Flames(kFireColors.flame);
+    flames.lifetime = {0.8f * kBurnSeconds, 1.1f * kBurnSeconds};
+    flames.size = {5, 7};
+    flames.sizeOverLife = {{0, 0.09f}, {0.35f, 0.5f}, {1, 1}};
+    flames.turbulence = 2;
+    add("Flame", flames, 80, 6, 1);
+
+    ParticleSettings core = Glow(kFireColors.core.WithAlpha(0.7f));
+    core.lifetime = 0.5f * kBurnSeconds;
+    core.size = {3.2f, 4.2f};
+    core.sizeOverLife = {{0, 0.25f}, {1, 1}};
+    core.stretch = 0.03f;
+    add("Glow", core, 60, 3, 0.85f);
+
+    add("Glow", Embers(kFireColors.core), 45, 15, 0.9f);
+
+    ParticleSettings smoke = Smoke();
+    smoke.size = {6, 8};
+    smoke.drag = 0.8f;
+    add("Smoke", smoke, 8, 7, 1);
+    return layers;
+}
+
+}  // namespace vandrel

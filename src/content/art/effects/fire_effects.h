@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/particles.h"
+#include "engine/scene/object.h"
+
+// Each layer of a fire holds its hue in its start colour alone, so the game can turn it to ice or venom by setting
+// that.
+namespace vandrel {
+
+struct FireColors {
+    Color flame;
+    Color core;
+};
+inline constexpr FireColors kFireColors{{1, 0.55f, 0.12f}, {1, 0.72f, 0.3f}};
+inline constexpr FireColors kPlasmaColors{{0.5f, 0.4f, 1}, {0.45f, 0.8f, 1}};
+
+/// Makes `ball` a blazing ball, about 2 m across, that leaves flames, embers and smoke along its way.
+void AddFireballEffect(Object& ball, FireColors colors = kFireColors);
+
+/// Makes `burst` an explosion that plays once and then destroys it.
+void AddImpactBurst(Object& burst, FireColors colors = kFireColors);
+
+/// Adds a jet of fire that reaches `range` metres along the nozzle's forward. Its layers wait to be played; the
+/// flames come first, and the others lie below them.
+std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range);
+
+}  // namespace vandrel

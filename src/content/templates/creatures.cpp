@@ -1,0 +1,94 @@
+#include "content/templates/creatures.h"
+
+#include "content/art/dragon/dragon_model.h"
+#include "content/art/effects/fire_effects.h"
+#include "content/catalogues/dragon_looks.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/assets.h"
+#include "toolkit/creature/creature_kit.h"
+#include "toolkit/creature/effect_manager.h"
+#include "toolkit/creature/fire_breath.h"
+#include "toolkit/creature/projectile.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kPlayerBiteDamage = 20;
+constexpr float kRaiderBiteDamage = 10;
+constexpr float kFireballDamage = 25;
+constexpr float kBreathDamagePerTick = 6;
+
+Creature& BuildDragon(Object& root, Side side, const DragonLook& look) {
+    Creature& creature = AddCreature(root, side);
+    DragonModel::AddTo(ModelMount(creature), look);
+    return creature;
+}
+
+void AddFireLight(Object& object, Color color, float range) {
+    auto& light = object.Add<Light>();
+    light.kind = Light::Kind::Point;
+    light.color = color;
+    light.intensity = 1.6f;
+    light.range = range;
+}
+
+void AddFireBreath(Object& mouth) {
+    Object& nozzle = mouth.CreateChild("Fire Breath");
+    auto& breath = nozzle.Add<FireBreath>();
+    breath.value = kBreathDamagePerTick;
+    for (ParticleSystem* layer : AddFireBreathEffect(nozzle, breath.range)) breath.particles.emplace_back(layer);
+
+    breath.glow = nozzle.CreateChild("Firelight", kForward * 5.0f);
+    breath.glow->SetActive(false);
+    AddFireLight(*breath.glow, kFireColors.core, 20);
+}
+
+void RegisterBall(const char* name, const char* burstName, FireColors colors) {
+    Templates::Register(burstName, [=](Object& root) { AddImpactBurst(root, colors); });
+    Templates::Register(name, [=](Object& root) {
+        root.SetLayer(Layers::kProjectile);
+        root.Add<RigidBody>().useGravity = false;
+        auto& projectile = root.Add<Projectile>();
+        projectile.value = kFireballDamage;
+        projectile.impactTemplate = Templates::Find(burstName);
+        AddFireballEffect(root, colors);
+    });
+}
+
+}  // namespace
+
+Creature& BuildPlayerDragon(Object& root, const DragonLook& look) {
+    Creature& creature = BuildDragon(root, Side::Friend, look);
+    creature.isPlayer = true;
+
+    AddBite(creature, kPlayerBiteDamage);
+
+    Object& mouth = ModelMount(creature).Get<DragonModel>()->Mouth();
+    AddFireBreath(mouth);
+    auto& effects = root.Add<EffectManager>().effects;
+    effects.push_back({.name = "FireBall", .objectTemplate = Templates::Find("Fireball"), .origin = mouth});
+    effects.push_back(
+        {.name = "PlasmaBall", .active = false, .objectTemplate = Templates::Find("Plasma Ball"), .origin = mouth});
+    return creature;
+}
+
+Creature& BuildEnemyDragon(Object& root, const DragonLook& look) {
+    Creature& creature = BuildDragon(root, Side::Foe, look);
+    AddBite(creature, kRaiderBiteDamage);
+    AddBrain(creature);
+    return creature;
+}
+
+void RegisterCreatureTemplates() {
+    Templates::Register("Raider", [](Object& root) { BuildEnemyDragon(root, RaiderLook()); });
+    Templates::Register("Elder Wyrm", [](Object& root) { BuildEnemyDragon(root, ElderWyrmLook()); });
+    Templates::Register("Frost Wyrm", [](Object& root) { BuildEnemyDragon(root, FrostWyrmLook()); });
+    Templates::Register("Flyer", [](Object& root) { AddAiControl(BuildDragon(root, Side::Friend, FlyerLook())); });
+    Templates::Register("Hatchling",
+                        [](Object& root) { AddAiControl(BuildDragon(root, Side::Friend, HatchlingLook())); });
+    RegisterBall("Fireball", "Fire Burst", kFireColors);
+    RegisterBall("Plasma Ball", "Plasma Burst", kPlasmaColors);
+}
+
+}  // namespace vandrel
