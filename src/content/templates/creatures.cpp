@@ -44,6 +44,14 @@ void AddFireBreath(Object& mouth) {
     AddFireLight(*breath.glow, kFireColors.core, 20);
 }
 
+Effect& AddShot(EffectManager& manager, const char* name, const char* templateName, Object& mouth) {
+    Effect& effect = manager.effects.emplace_back();
+    effect.name = name;
+    effect.objectTemplate = Templates::Find(templateName);
+    effect.origin = mouth;
+    return effect;
+}
+
 void RegisterBall(const char* name, const char* burstName, FireColors colors) {
     Templates::Register(burstName, [=](Object& root) { AddImpactBurst(root, colors); });
     Templates::Register(name, [=](Object& root) {
@@ -66,10 +74,9 @@ Creature& BuildPlayerDragon(Object& root, const DragonLook& look) {
 
     Object& mouth = ModelMount(creature).Get<DragonModel>()->Mouth();
     AddFireBreath(mouth);
-    auto& effects = root.Add<EffectManager>().effects;
-    effects.push_back({.name = "FireBall", .objectTemplate = Templates::Find("Fireball"), .origin = mouth});
-    effects.push_back(
-        {.name = "PlasmaBall", .active = false, .objectTemplate = Templates::Find("Plasma Ball"), .origin = mouth});
+    auto& effects = root.Add<EffectManager>();
+    AddShot(effects, "FireBall", "Fireball", mouth);
+    AddShot(effects, "PlasmaBall", "Plasma Ball", mouth).active = false;
     return creature;
 }
 

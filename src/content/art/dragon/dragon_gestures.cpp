@@ -41,7 +41,7 @@ public:
         pose.rise += grounded * (0.45f * rearing - 0.3f * Swell(0, 0.08f, 0.1f, 0.25f));
         pose.pitch -= 24 * rearing;
         pose.neckPitch += 14 * rearing;
-        pose.headPitch -= 42 * rearing;
+        pose.headPitch -= 28 * rearing;
         pose.headYaw += 5 * rearing * Wave(time * 5);
         pose.tailUp[0] += 20 * rearing;
         Gape(52 * Swell(0.15f, 0.32f, 0.75f, 0.95f));
@@ -96,7 +96,7 @@ public:
     void Wounded() {
         const float slump = Swell(0, 0.25f, 0.75f, 1);
         const float panting = Wave(time * 1.3f);
-        pose.rise -= slump * grounded * (0.95f + 0.05f * panting);
+        pose.crouch += slump * grounded * (0.6f + 0.03f * panting);
         pose.roll += 7 * slump;
         pose.reach = Lerp(pose.reach, 0.75f, slump);
         pose.neckPitch += slump * (20 + 2 * panting);

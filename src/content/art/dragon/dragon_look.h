@@ -29,11 +29,13 @@ struct DragonLook {
     Markings markings = Markings::Bands;
 
     float bulk = 1;
+    float legs = 1;
     float neck = 1;
     float tail = 1;
     float head = 1;  ///< Up to 2, for a hatchling.
     float snout = 1;
     float eyes = 1;
+    bool fangs = true;
 
     float span = 1;
     float chord = 1;    ///< How far back the wings reach.

@@ -86,12 +86,12 @@ WingPose Flap(const DragonRhythm& rhythm) {
             .forearm = 13 + 42 * stroke(0.06f) + 2 * flutter,
             .hand = 1 + 48 * stroke(0.15f) + 3 * flutter,
             .sweep = -2 - 7 * stroke(0.4f) - 6 * rhythm.hover,
-            .twist = 13 - 9 * stroke(0.25f),
+            .twist = 16 - 7 * stroke(0.25f),
             .flex = 0.55f * Square(std::max(0.0f, -stroke(0.24f)))};
 }
 
 DragonPose InFlight(const CreatureMotion& motion, const DragonRhythm& rhythm) {
-    constexpr WingPose kSweptBack{.arm = 22, .forearm = 12, .hand = -2, .sweep = 26, .twist = 4, .flex = 0.7f};
+    constexpr WingPose kSweptBack{.arm = 26, .forearm = 22, .hand = 10, .sweep = 24, .twist = 13, .flex = 0.55f};
     const float heave = rhythm.effort * Wave(rhythm.beat - 0.33f);
     const float upright = rhythm.hover * (1 - 0.4f * rhythm.flare);
     DragonPose pose{.rise = 0.24f * heave,
@@ -123,19 +123,19 @@ DragonPose InFlight(const CreatureMotion& motion, const DragonRhythm& rhythm) {
     const float sway = 0.08f * heave;
     pose.legs[0] = pose.legs[1] = {Lerp(-0.35f, 0.3f, rhythm.flare), Lerp(1.35f, 0.6f, dangle) - sway,
                                    Lerp(135, 40, dangle), 1, 0.3f};
-    pose.legs[2] = pose.legs[3] = {Lerp(-1.55f, 0.3f, dangle), Lerp(1.2f, 0, dangle) - sway, Lerp(128, 10, dangle), 1,
+    pose.legs[2] = pose.legs[3] = {Lerp(-1.78f, 0.3f, dangle), Lerp(1.22f, 0, dangle) - sway, Lerp(135, 10, dangle), 1,
                                    Lerp(0.5f, 0.1f, dangle)};
     return pose;
 }
 
 /// Limp: sprawled on the ground, or with the wings blown upwards while it falls.
 DragonPose Dead(const DragonRhythm& rhythm) {
-    DragonPose lying{.rise = -1.62f,
+    DragonPose lying{.crouch = 1,
                      .pitch = 1,
                      .roll = 14,
                      .bend = 10,
                      .reach = 1,
-                     .neckPitch = 40,
+                     .neckPitch = 35,
                      .neckYaw = 50,
                      .headPitch = 6,
                      .headYaw = 68,

@@ -5,6 +5,8 @@
 namespace vandrel {
 namespace {
 
+constexpr float kPlainLegLength = 2.15f;
+
 /// Each in the model's space.
 using Rotations = std::array<Quat, Bone::kCount>;
 
@@ -97,12 +99,12 @@ void SolveLeg(const LegPose& leg, int bone, Vec3 base, const DragonSkeleton& ske
     const Quat body = turned[Bone::Parent(bone)];
     const Vec3 upper = skeleton.Offset(bone + 1);
     const Vec3 lower = skeleton.Offset(bone + 2);
-    const Vec3 step{-Sign(upper.x) * leg.inwards, leg.lift, leg.ahead};
+    const float a = Length(upper);
+    const float b = Length(lower);
+    const Vec3 step = Vec3(-Sign(upper.x) * leg.inwards, leg.lift, leg.ahead) * ((a + b) / kPlainLegLength);
     const Vec3 planted = Inverse(body) * (skeleton.joints[bone + 2] + step - base) - skeleton.Offset(bone);
     const Vec3 toAnkle = Lerp(planted, upper + lower + step, leg.carried);
 
-    const float a = Length(upper);
-    const float b = Length(lower);
     const float span = Clamp(Length(toAnkle), 0.3f * (a + b), 0.99f * (a + b));
     const Vec3 axis = Normalize(toAnkle);
     const float along = (a * a - b * b + span * span) / (2 * span);
@@ -126,7 +128,8 @@ BonePose Solve(const DragonPose& pose, const DragonSkeleton& skeleton) {
 
     // The body turns about its middle, not about the hips.
     const Vec3 toChest = skeleton.Offset(Bone::kChest);
-    const Vec3 chest = skeleton.joints[Bone::kChest] + Vec3(0, pose.rise, pose.lunge) +
+    const Vec3 chest = skeleton.joints[Bone::kChest] +
+                       Vec3(0, pose.rise - pose.crouch * skeleton.bellyHeight, pose.lunge) +
                        (turned[Bone::kHips] * toChest - toChest) * 0.3f;
     BonePose solved{chest - turned[Bone::kHips] * toChest};
     SolveLeg(pose.legs[0], Bone::kForeleg, chest, skeleton, turned);

@@ -16,7 +16,7 @@ struct WingPose {
     float fold = 0;   ///< 0..1: puts the wing away, whatever the rest says.
 };
 
-/// Where the ankle is, from where it stands.
+/// Where the ankle is, from where it stands. Lengths are those of a plain leg, and grow with a longer one.
 struct LegPose {
     float ahead = 0;
     float lift = 0;
@@ -29,6 +29,7 @@ struct LegPose {
 /// A posture as plain numbers, so that any two blend. All zero is the dragon as modelled.
 struct DragonPose {
     float rise = 0;
+    float crouch = 0;  ///< 0..1: lowers the belly to the ground.
     float lunge = 0;
     float pitch = 0;
     float yaw = 0;

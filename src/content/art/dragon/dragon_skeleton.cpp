@@ -28,9 +28,11 @@ namespace {
 
 void PlaceSpine(DragonSkeleton& skeleton, const DragonLook& look) {
     auto& joints = skeleton.joints;
-    joints[Bone::kHips] = {0, 2.4f, -1.1f};
-    joints[Bone::kChest] = {0, 2.5f, 0.3f};
-    joints[Bone::kNeck] = {0, 2.75f, 1.45f};
+    const float height = 0.6f + 1.8f * look.legs;
+    joints[Bone::kHips] = {0, height, -1.1f};
+    joints[Bone::kChest] = {0, height + 0.1f, 0.3f};
+    joints[Bone::kNeck] = {0, height + 0.35f, 1.45f};
+    skeleton.bellyHeight = height - 0.8f * look.bulk;
     for (int i = 0; i < Bone::kNeckCount; ++i) {
         const Vec3 along = Euler(-DragonSkeleton::kNeckRise[i], 0) * kForward;
         joints[Bone::kNeck + i + 1] = joints[Bone::kNeck + i] + along * (0.6f * look.neck);
@@ -39,7 +41,7 @@ void PlaceSpine(DragonSkeleton& skeleton, const DragonLook& look) {
     skeleton.mouth = joints[Bone::kHead] + Vec3(0, -0.24f, 0.6f + 0.7f * look.snout) * look.head;
 
     const Vec3 tailStep{0, 0, -0.68f * look.tail};
-    joints[Bone::kTail] = {0, 2.42f, -1.75f};
+    joints[Bone::kTail] = {0, height, -1.75f};
     for (int i = 1; i < Bone::kTailCount; ++i) joints[Bone::kTail + i] = joints[Bone::kTail + i - 1] + tailStep;
     skeleton.tailTip = joints[Bone::kTail + Bone::kTailCount - 1] + tailStep;
 }
@@ -50,11 +52,11 @@ void PlaceWing(DragonSkeleton& skeleton, const DragonLook& look) {
     const Vec3 stretch{look.span, 1, look.chord};
     const auto sweptBack = [&](float degrees, float length) { return YawDirection(90 + degrees) * length * stretch; };
 
-    joints[Bone::kUpperArm] = {0.5f * look.bulk, 2.55f + 0.6f * look.bulk, 0.8f};
+    joints[Bone::kUpperArm] = joints[Bone::kChest] + Vec3(0.5f * look.bulk, 0.65f * look.bulk, 0.5f);
     joints[Bone::kForearm] = joints[Bone::kUpperArm] + sweptBack(12, 1.2f);
     joints[Bone::kStrut] = joints[Bone::kForearm];
     skeleton.strutTip = joints[Bone::kStrut] + sweptBack(92, 2.6f);
-    skeleton.wingRoot = {0.3f * look.bulk, 2.42f + 0.4f * look.bulk, -2};
+    skeleton.wingRoot = joints[Bone::kHips] + Vec3(0.28f * look.bulk, 0.38f * look.bulk, -0.9f);
 
     const Vec3 wrist = joints[Bone::kForearm] + sweptBack(-34, 1.65f);
     for (int i = 0; i < Bone::kFingerCount; ++i) {
@@ -71,12 +73,13 @@ void PlaceWing(DragonSkeleton& skeleton, const DragonLook& look) {
 void PlaceLegs(DragonSkeleton& skeleton, const DragonLook& look) {
     auto& joints = skeleton.joints;
     const float x = 0.62f * look.bulk;
-    joints[Bone::kForeleg] = {x, 2.2f, 0.95f};
-    joints[Bone::kForeleg + 1] = {x + 0.18f, 1.3f, 0.5f};
+    const float height = joints[Bone::kHips].y;
+    joints[Bone::kForeleg] = {x, height - 0.2f, 0.95f};
+    joints[Bone::kForeleg + 1] = {x + 0.18f, 0.54f * height, 0.95f - 0.45f * look.legs};
     joints[Bone::kForeleg + 2] = {x + 0.18f, 0.3f, 0.95f};
-    joints[Bone::kHindLeg] = {x - 0.08f, 2.3f, -1.25f};
-    joints[Bone::kHindLeg + 1] = {x + 0.22f, 1.45f, -0.65f};
-    joints[Bone::kHindLeg + 2] = {x + 0.26f, 0.78f, -1.55f};
+    joints[Bone::kHindLeg] = {x - 0.08f, height - 0.1f, -1.25f};
+    joints[Bone::kHindLeg + 1] = {x + 0.22f, 0.6f * height, -1.25f + 0.6f * look.legs};
+    joints[Bone::kHindLeg + 2] = {x + 0.26f, 0.32f * height, -1.55f};
 }
 
 }  // namespace

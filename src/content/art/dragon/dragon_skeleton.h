@@ -66,6 +66,7 @@ struct DragonSkeleton {
     std::array<float, Bone::kFingerCount> fingerLead{};
     Vec3 tailTip;
     Vec3 mouth;
+    float bellyHeight = 0;
 };
 
 }  // namespace vandrel

@@ -20,9 +20,10 @@ Sections KeySections(const DragonLook& look, const DragonSkeleton& skeleton) {
         const Vec2 radius = Vec2(0.92f, 1.05f) * (kTailRadii[bone - Bone::kTail] * bulk);
         keys.push_back({joints[bone], radius, Between(bone, Bone::Parent(bone))});
     }
-    keys.push_back({{0, 2.38f, -1.1f}, Vec2(0.6f, 0.62f) * bulk, Bone::kHips});
-    keys.push_back({{0, 2.38f, -0.3f}, Vec2(0.66f, 0.74f) * bulk, Between(Bone::kHips, Bone::kChest)});
-    keys.push_back({{0, 2.36f, 0.6f}, Vec2(0.82f, 0.98f) * bulk, Bone::kChest});
+    keys.push_back({joints[Bone::kHips], Vec2(0.6f, 0.62f) * bulk, Bone::kHips});
+    keys.push_back(
+        {joints[Bone::kHips] + kForward * 0.8f, Vec2(0.66f, 0.74f) * bulk, Between(Bone::kHips, Bone::kChest)});
+    keys.push_back({joints[Bone::kChest] + Vec3(0, -0.14f, 0.3f), Vec2(0.82f, 0.98f) * bulk, Bone::kChest});
     for (int i = 0; i < Bone::kNeckCount; ++i) {
         const int bone = Bone::kNeck + i;
         const float girth = Lerp(bulk, std::sqrt(bulk * look.head), i / 2.0f);
@@ -55,8 +56,9 @@ Color HideColor(const DragonLook& look, int row, float down) {
     const float chance = Hash01(row, RoundToInt(down * 12));
     switch (look.markings) {
         case DragonLook::Markings::Bands: return row % 2 == 0 && down < 0.34f ? Lerp(plain, colors.back, 0.7f) : plain;
-        case DragonLook::Markings::Dapples: return chance < 0.25f ? Lerp(plain, colors.fringe, 0.55f) : plain;
-        case DragonLook::Markings::Embers: return row % 2 == 0 && down > 0.5f ? Glowing(colors.fringe) : plain;
+        case DragonLook::Markings::Dapples: return Lerp(plain, colors.fringe, 0.45f * SmoothStep(0.5f, 1, chance));
+        case DragonLook::Markings::Embers:
+            return row % 2 == 0 ? Lerp(plain, Glowing(colors.fringe), Square(SmoothStep(0.1f, 0.65f, down))) : plain;
         case DragonLook::Markings::None: break;
     }
     return plain;

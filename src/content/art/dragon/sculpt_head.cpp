@@ -32,7 +32,7 @@ public:
         if (!sculptor.IsNear()) return;
         Eye();
         Brow();
-        Teeth();
+        if (look.fangs) Teeth();
     }
 
 private:
