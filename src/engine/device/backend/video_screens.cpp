@@ -1,0 +1,165 @@
+#include "engine/device/backend/video_screens.h"
+
+#include "engine/gui/gui.h"
+#include "engine/input/input.h"
+#include "engine/math/format.h"
+
+namespace vandrel {
+namespace {
+
+constexpr Vec2 kReferenceSize{1920, 1080};
+constexpr Vec2 kMiddle{0.5f, 0.5f};
+constexpr int kAboveEverything = std::numeric_limits<int>::max();
+
+constexpr Color kNight = Color::Hex(0x0d1322);
+constexpr Color kSlate = Color::Hex(0x1b2540);
+constexpr Color kSteel = Color::Hex(0x34436b);
+constexpr Color kGold = Color::Hex(0xf5b942);
+constexpr Color kMist = Color::Hex(0xb9c4de);
+
+/// A white disc whose quarters, sliced, round the corners of any rectangle.
+SpritePtr Disc() {
+    constexpr int kRadius = 128;
+    static const SpritePtr disc = [] {
+        Bitmap bitmap(2 * kRadius + 2, 2 * kRadius + 2);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const float distance = Distance(Vec2(x, y), Vec2(kRadius + 0.5f));
+                bitmap.At(x, y) = Pack(kWhite.WithAlpha(kRadius + 0.5f - distance));
+            }
+        }
+        return std::make_shared<const Sprite>(
+            Sprite{"system_disc", std::move(bitmap), {kRadius, kRadius, kRadius, kRadius}});
+    }();
+    return disc;
+}
+
+Image& AddDisc(Object& parent, std::string name, Vec2 position, Vec2 size, Color color) {
+    Image& image = UiRect::Create(std::move(name), &parent).Place(kMiddle, position, size).Owner().Add<Image>();
+    image.sprite = Disc();
+    image.color = color;
+    return image;
+}
+
+Image& AddPanel(Object& parent, std::string name, Vec2 position, Vec2 size, Color color) {
+    constexpr float kCornerShare = 0.22f;
+    Image& panel = AddDisc(parent, std::move(name), position, size, color);
+    panel.mode = Image::Mode::Sliced;
+    panel.borderScale = kCornerShare;
+    return panel;
+}
+
+TextLabel& AddText(Object& parent, std::string text, Vec2 position, Vec2 size, float fontSize, Color color) {
+    TextLabel& label = UiRect::Create("Text", &parent).Place(kMiddle, position, size).Owner().Add<PlainLabel>();
+    label.text = std::move(text);
+    label.fontSize = fontSize;
+    label.color = color;
+    return label;
+}
+
+/// A full-screen page that ends in a yes or a no.
+class ChoiceScreen : public SystemScreen {
+public:
+    explicit ChoiceScreen(std::function<void(bool)> whenClosed) : closed(std::move(whenClosed)) {}
+
+    void Close() final {
+        root->DestroyNow();
+        closed(*answer);
+    }
+
+protected:
+    Object& OpenPage(std::string name, Color background) {
+        Gui::ClearSelection();
+        root = Canvas::Create(std::move(name), kReferenceSize, kAboveEverything).Owner();
+        Image& backdrop = UiRect::Create("Backdrop", root).Stretch().Owner().Add<Image>();
+        backdrop.color = background;
+        backdrop.catchesPointer = true;
+        return *root;
+    }
+
+    void AddChoice(Object& parent, const std::string& text, Vec2 position, bool yes) {
+        constexpr Vec2 kSize{400, 108};
+        Image& face = AddPanel(parent, text, position, kSize, yes ? kGold : kSteel);
+        face.catchesPointer = true;
+        AddText(face.Owner(), text, {}, kSize, 42, yes ? kNight : kWhite);
+        Button& button = face.Owner().Add<Button>();
+        button.targetGraphic = face;
+        button.clicked.Connect([this, yes] { answer = yes; });
+    }
+
+    std::optional<bool> answer;
+
+private:
+    std::function<void(bool)> closed;
+    Ref<Object> root;
+};
+
+class ConsentForm final : public ChoiceScreen {
+public:
+    using ChoiceScreen::ChoiceScreen;
+
+    void Open() override {
+        Object& page = OpenPage("Consent Form", kNight.WithAlpha(0.88f));
+        Object& card = AddPanel(page, "Card", {}, {1120, 620}, kSlate).Owner();
+        AddText(card, "Videos for rewards", {0, 205}, {1000, 110}, 76, kGold).font = Font::Title;
+        AddText(card,
+                "The game can offer you short videos in return for rewards. They play only when you ask for one, "
+                "and nothing about you leaves this computer.",
+                {0, 25}, {920, 230}, 40, kMist)
+            .font = Font::Light;
+        AddChoice(card, "Allow", {225, -195}, true);
+        AddChoice(card, "No thanks", {-225, -195}, false);
+    }
+
+    bool Update(float) override { return !answer; }
+};
+
+class VideoCard final : public ChoiceScreen {
+public:
+    VideoCard(float seconds, std::function<void(bool)> whenClosed)
+        : ChoiceScreen(std::move(whenClosed)), length(seconds) {}
+
+    void Open() override {
+        constexpr Vec2 kDialPosition{0, 150};
+        Object& page = OpenPage("Video Card", kNight);
+        AddDisc(page, "Track", kDialPosition, Vec2(340), kSlate);
+        dial = AddDisc(page, "Dial", kDialPosition, Vec2(340), kGold);
+        dial->mode = Image::Mode::Filled;
+        dial->fill = Image::Fill::Clockwise;
+        AddDisc(page, "Hub", kDialPosition, Vec2(292), kNight);
+        countdown = AddText(page, "", kDialPosition, Vec2(292), 160, kWhite);
+
+        AddText(page, "Your reward is on its way", {0, -120}, {1600, 120}, 84, kGold).font = Font::Title;
+        AddText(page, "Rest your wings for a moment. Closing early gives up the reward.", {0, -215}, {1600, 70}, 38,
+                kMist)
+            .font = Font::Light;
+        AddChoice(page, "Close", {0, -380}, false);
+    }
+
+    bool Update(float seconds) override {
+        elapsed += seconds;
+        dial->fillAmount = Clamp01(elapsed / length);
+        countdown->text = Format("{0}", std::max(CeilToInt(length - elapsed), 1));
+        if (Input::Of(Key::Escape).pressed || Input::Of(PadButton::B).pressed) answer = false;
+        if (elapsed >= length) answer = true;
+        return !answer;
+    }
+
+private:
+    float length;
+    float elapsed = 0;
+    Ref<Image> dial;
+    Ref<TextLabel> countdown;
+};
+
+}  // namespace
+
+std::unique_ptr<SystemScreen> MakeConsentForm(std::function<void(bool)> answered) {
+    return std::make_unique<ConsentForm>(std::move(answered));
+}
+
+std::unique_ptr<SystemScreen> MakeVideoCard(float seconds, std::function<void(bool)> closed) {
+    return std::make_unique<VideoCard>(seconds, std::move(closed));
+}
+
+}  // namespace vandrel
