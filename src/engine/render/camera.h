@@ -26,7 +26,11 @@ public:
     /// Drawn into instead of the screen.
     TexturePtr target;
 
+    /// Of its target, or of the screen.
+    Int2 PixelSize() const;
     float Aspect() const;
+    /// Half the width and height of what it sees one metre ahead.
+    Vec2 HalfExtent() const;
     /// Pixels from the bottom left; z is the distance in front of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     /// The same with the picture running 0..1.

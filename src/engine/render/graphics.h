@@ -7,6 +7,8 @@
 
 namespace vandrel {
 
+class Camera;
+
 /// Flat triangles drawn over the cameras' picture, in order. Positions are pixels from the bottom left.
 struct Overlay {
     struct Vertex {
@@ -43,6 +45,8 @@ bool IsStarted();
 
 /// Draws every running camera and then the overlay, at the screen's size.
 void DrawFrame(const Overlay& overlay);
+/// Draws a camera into its target. Before Start, that waits for the first frame.
+void DrawTarget(Camera& camera);
 /// The last frame drawn.
 Bitmap ReadFrame();
 /// Of the last frame drawn, shadows and the overlay included.

@@ -24,7 +24,7 @@ public:
 /// A gradient that meets the fog's colour at the horizon, with the sun's disc and drifting clouds.
 struct Sky {
     Color tint{0.5f, 0.55f, 0.65f};
-    Color groundColor{0.42f, 0.38f, 0.33f};
+    Color groundColor{0.42f, 0.38f, 0.33f};  ///< Colours the light that bounces up from below.
     float exposure = 1.25f;         ///< About 0.12 at night.
     float atmosphereThickness = 1;  ///< Up to about 1.6, which is a blazing sunset.
     float sunSize = 0.04f;
@@ -37,6 +37,8 @@ struct Sea {
     float level = 0;
     Color shallow = Color::Hex(0x3fb8c4);
     Color deep = Color::Hex(0x1c5f96);
+
+    bool operator==(const Sea&) const = default;
 };
 
 /// The scene's light and air. Every scene starts from these defaults.
@@ -51,6 +53,8 @@ struct Environment {
     /// Metres. Fog always closes before a camera's far plane, so nothing is seen to be cut off.
     float fogStart = 120;
     float fogEnd = 1400;
+    /// For weather: 2 brings the fog twice as near.
+    float fogDensity = 1;
     Sky sky;
     std::optional<Sea> sea;
 };

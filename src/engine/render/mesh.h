@@ -46,4 +46,14 @@ struct MeshLod {
     float fromDistance = 0;
 };
 
+inline float LargestScale(const Transform& transform) {
+    const Vec3 scale = glm::abs(transform.scale);
+    return std::max({scale.x, scale.y, scale.z});
+}
+
+/// Whether it turns a mesh inside out.
+inline bool IsMirrored(const Transform& transform) {
+    return transform.scale.x * transform.scale.y * transform.scale.z < 0;
+}
+
 }  // namespace vandrel

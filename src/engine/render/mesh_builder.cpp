@@ -48,7 +48,7 @@ void MeshBuilder::AddSurface(std::span<const Point> points, std::span<const Face
     };
     for (const auto& [a, b, c] : faces) {
         if (LengthSquared(AreaVector(points[a].position, points[b].position, points[c].position)) < kNoArea) continue;
-        AddFace({vertexFor(points[a]), vertexFor(points[b]), vertexFor(points[c])}, IsMirroring());
+        AddFace({vertexFor(points[a]), vertexFor(points[b]), vertexFor(points[c])}, IsMirrored(transform));
     }
     ComputeNormals(start);
 }
@@ -91,7 +91,7 @@ void MeshBuilder::Append(const Mesh& part) {
         mesh.skin.push_back(weighted ? part.skin[i] : weights);
     }
     for (std::size_t i = 0; i < part.indices.size(); i += 3) {
-        AddFace({base + part.indices[i], base + part.indices[i + 1], base + part.indices[i + 2]}, IsMirroring());
+        AddFace({base + part.indices[i], base + part.indices[i + 1], base + part.indices[i + 2]}, IsMirrored(transform));
     }
 }
 

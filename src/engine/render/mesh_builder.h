@@ -109,7 +109,6 @@ private:
     void ComputeNormals(Mark since);
     /// Returns where the copy begins.
     Mark AddReversedCopy(Mark since);
-    bool IsMirroring() const { return transform.scale.x * transform.scale.y * transform.scale.z < 0; }
 
     Mesh mesh;
 };

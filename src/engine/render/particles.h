@@ -49,6 +49,7 @@ struct ParticleSettings {
     float gravity = 0;          ///< Multiples of the world's.
     float drag = 0;             ///< Share of speed lost per second.
     Vec3 drift{};               ///< Metres per second in world space, on top of each particle's own velocity.
+    Vec3 velocitySpread{};      ///< A new particle's velocity varies by up to this much either way, axis by axis.
     float turbulence = 0;       ///< Metres per second of wandering.
     float inheritVelocity = 0;  ///< Share of the emitter's own velocity that a new particle keeps.
     Gradient colorOverLife{kWhite};
@@ -70,7 +71,8 @@ struct Particle {
     float lifetime = 1;
 };
 
-/// Camera-facing particles. They draw on a generator of their own, so they never change the course of the game.
+/// Camera-facing particles, soft dots unless the material has a texture.
+/// They draw on a generator of their own, so they never change the course of the game.
 class ParticleSystem : public Renderer {
 public:
     ParticleSystem() = default;
@@ -89,16 +91,47 @@ public:
     void Stop();
     void Pause();
     void Clear();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return state->playing && !state->paused; }
     /// Playing, or with particles left.
-    bool IsAlive() const;
+    bool IsAlive() const { return state->playing || !state->particles.empty(); }
 
     void Emit(int count);
     void Emit(const Particle& particle);
-    std::span<const Particle> Particles() const;
+    std::span<const Particle> Particles() const { return state->particles; }
     void SetParticles(std::vector<Particle> replacement);
 
     Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+    /// After whatever moves the emitter.
+    static constexpr int kOrder = 1000;
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    struct State {
+        std::vector<Particle> particles;
+        bool playing = false;
+        bool paused = false;
+        bool used = false;  ///< It has played or emitted, and so can be done.
+        bool burstDue = false;
+        bool prewarmDue = false;
+        float roundTime = 0;
+        float owed = 0;  ///< The fraction of a particle that the rate has built up.
+        Vec3 lastPosition = kNowhere;
+        Vec3 velocity{};
+    };
+
+    void Begin();
+    void Advance(float seconds);
+    void MoveParticles(float seconds);
+    void EmitOverTime(float seconds);
+    /// `age` back-dates it, so that a stream is even at any frame rate.
+    void Spawn(float age);
+    Transform Space() const;
+
+    Transient<State> state;
 };
 
 }  // namespace vandrel

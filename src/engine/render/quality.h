@@ -10,6 +10,7 @@ struct QualitySettings {
     /// Multiplies the distances at which meshes turn simpler or vanish.
     float lodBias = 1;
     int pointLights = 4;
+    bool antialiasing = false;
 };
 
 namespace Quality {

@@ -10,6 +10,8 @@
 
 namespace vandrel {
 
+class DrawList;
+
 /// Something that cameras draw while it is active and enabled. Its fields are read live.
 class Renderer : public Component {
 public:
@@ -19,6 +21,11 @@ public:
     bool castsShadow = true;
 
     virtual Bounds WorldBounds() const = 0;
+    /// Adds what it shows to a camera's picture.
+    virtual void Submit(DrawList& list) = 0;
+
+protected:
+    Color DrawColor() const { return tint.value_or(material.color); }
 };
 
 /// The union of the bounds of the mesh renderers, skinned or not, on and below an object.
@@ -37,6 +44,11 @@ public:
     float drawDistance = kInfinity;
 
     Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+protected:
+    /// Null when nothing is drawn at that distance.
+    const MeshPtr& MeshAt(float distance) const;
 };
 
 /// A mesh that follows bone objects, one for each of its bind poses.
@@ -50,6 +62,23 @@ public:
 
     /// Whether a camera drew it in the last frame, for skipping animation that only the eye needs.
     bool WasVisible() const;
+
+    /// Of the pose that the bones are in now.
+    Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+private:
+    /// The box about each bone's vertices, in that bone's space.
+    struct BoneBounds {
+        MeshPtr measured;
+        std::vector<Bounds> boxes;
+    };
+
+    Transform BonePose(const Mesh& shape, std::size_t bone) const;
+    void Pose(const Mesh& shape, Mesh& posed) const;
+
+    mutable BoneBounds boneBounds;
+    Transient<std::optional<std::int64_t>> lastSeenFrame;
 };
 
 /// A ribbon through points, turned towards the camera.
@@ -66,6 +95,10 @@ public:
     Color endColor = kWhite;
 
     Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+private:
+    std::vector<Vec3> WorldPoints() const;
 };
 
 /// A ribbon left behind by its moving object; "start" is the end at the object.
@@ -79,8 +112,26 @@ public:
     Color startColor = kWhite;
     Color endColor = kWhite.WithAlpha(0);
 
-    void Clear();
+    void Clear() { marks->clear(); }
     Bounds WorldBounds() const override;
+    void Submit(DrawList& list) override;
+
+    /// After whatever moves the object.
+    static constexpr int kOrder = 1000;
+    void OnLateUpdate() override;
+    void OnDisable() override { Clear(); }
+
+private:
+    struct Mark {
+        Vec3 position;
+        float time = 0;
+        /// The trail was not emitting just before this mark.
+        bool afterGap = false;
+    };
+
+    /// Oldest first. While it emits, the last one follows the object.
+    Transient<std::vector<Mark>> marks;
+    bool wasEmitting = false;
 };
 
 }  // namespace vandrel

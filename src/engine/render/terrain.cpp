@@ -1,5 +1,8 @@
 #include "engine/render/terrain.h"
 
+#include "engine/render/backend/scatter_grid.h"
+#include "engine/render/backend/terrain_chunks.h"
+
 namespace vandrel {
 namespace {
 
@@ -34,6 +37,19 @@ float HeightField::HeightAt(Vec2 point) const { return FacetAt(*this, point).hei
 
 Vec3 HeightField::NormalAt(Vec2 point) const {
     return Normalize(FromXZ(-FacetAt(*this, point).rise * size.y / Spacing(), 1));
+}
+
+void Terrain::Submit(DrawList& list) {
+    if (!heights) return;
+    if (!*chunks || !(*chunks)->Matches(*this)) {
+        *chunks = std::make_shared<TerrainChunks>(*this);
+        scatterGrid->reset();
+    }
+    (*chunks)->Submit(*this, list);
+
+    if (!scatter) return;
+    if (!*scatterGrid || !(*scatterGrid)->Matches(*this)) *scatterGrid = std::make_shared<ScatterGrid>(*this);
+    (*scatterGrid)->Submit(*this, list);
 }
 
 }  // namespace vandrel

@@ -10,6 +10,10 @@
 
 namespace vandrel {
 
+class DrawList;
+class ScatterGrid;
+class TerrainChunks;
+
 /// A square grid of heights stretched over a rectangle. Rows run along z and columns along x.
 /// Each cell is two triangles that meet on the diagonal from (column + 1, row) to (column, row + 1).
 struct HeightField {
@@ -60,6 +64,7 @@ struct TerrainDetail {
 class Terrain : public Component {
 public:
     /// The ground's colour at a point of the world with that normal. Hollows are darkened on top of it.
+    /// It is asked as chunks come into view, and again only after the heights change.
     std::function<Color(Vec3 point, Vec3 normal)> paint;
     std::shared_ptr<const std::vector<Scatter>> scatter;
     TerrainDetail detail;
@@ -80,8 +85,14 @@ public:
     float HeightAt(Vec3 point) const { return Position().y + heights->HeightAt(XZ(point - Position())); }
     Vec3 NormalAt(Vec3 point) const { return heights->NormalAt(XZ(point - Position())); }
 
+    /// Adds the ground and its scatter to a camera's picture.
+    void Submit(DrawList& list);
+
 private:
     std::shared_ptr<const HeightField> heights;
+    // Made when first drawn, and again when what they were made from changes.
+    Transient<std::shared_ptr<TerrainChunks>> chunks;
+    Transient<std::shared_ptr<ScatterGrid>> scatterGrid;
 };
 
 }  // namespace vandrel

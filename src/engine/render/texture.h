@@ -39,14 +39,25 @@ public:
     /// For Camera::target.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
 
-    int Width() const;
-    int Height() const;
+    int Width() const { return bitmap.width; }
+    int Height() const { return bitmap.height; }
+    bool IsTarget() const { return isTarget; }
     /// Empty for a camera's target.
-    const Bitmap& Pixels() const;
+    const Bitmap& Pixels() const { return bitmap; }
     /// The pixels, to be changed before the next frame is drawn.
     Bitmap& Edit();
     /// Replaces a block whose bottom left corner is at `corner`; only that much is sent to the GPU again.
     void Write(Int2 corner, const Bitmap& block);
+
+private:
+    friend class GpuTexture;
+
+    Bitmap bitmap;
+    TextureSettings settings;
+    bool isTarget = false;
+    /// The block that the GPU has not seen yet; the upper corner lies just outside it.
+    Int2 changedFrom{};
+    Int2 changedTo{};
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -1,0 +1,120 @@
+#include "engine/render/backend/atmosphere.h"
+
+#include "engine/math/noise.h"
+#include "engine/render/backend/sky_pictures.h"
+#include "engine/render/backend/sprites.h"
+#include "engine/scene/scene.h"
+
+namespace vandrel {
+namespace {
+
+constexpr Color kDayZenith = Color::Hex(0x2f6fd8);
+constexpr Color kDayMiddle = Color::Hex(0x7dbcf5);
+constexpr Color kDayGlow = Color::Hex(0xfff6dc, 0.5f);
+constexpr Color kDuskZenith = Color::Hex(0x343f8f);
+constexpr Color kDuskMiddle = Color::Hex(0xc58fb4);
+constexpr Color kDuskGlow = Color::Hex(0xffa84a, 1);
+constexpr Color kDuskCloud = Color::Hex(0xffb9a4);
+constexpr Color kNightCloud = Color::Hex(0x2b3358);
+
+constexpr int kCloudCount = 64;  ///< At full cover.
+constexpr Sighting kInTheSky{.seen = true};
+
+/// Rings of `sides` corners about an axis; `vertex` gets the ring's number and a unit vector in the xz plane.
+template <class MakeVertex>
+void AddRings(Mesh& mesh, int rings, int sides, MakeVertex vertex) {
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int k = 0; k <= sides; ++k) mesh.vertices.push_back(vertex(ring, YawDirection(360.0f * (k % sides) / sides)));
+    }
+    JoinGrid(mesh, 0, sides + 1);
+}
+
+MeshPtr MakeDome() {
+    constexpr float kElevations[] = {-90, -40, -12, 0, 2, 4.5f, 8, 12, 17, 23, 30, 39, 50, 66, 90};
+    auto mesh = std::make_shared<Mesh>();
+    AddRings(*mesh, std::size(kElevations), 32, [&](int ring, Vec3 way) {
+        const float elevation = Radians(kElevations[ring]);
+        return Vertex{way * std::cos(elevation) + kUp * std::sin(elevation)};
+    });
+    return mesh;
+}
+
+MeshPtr MakeSea() {
+    constexpr int kRings = 20;
+    auto mesh = std::make_shared<Mesh>();
+    AddRings(*mesh, kRings, 32, [](int ring, Vec3 way) {
+        const float share = ring / (kRings - 1.0f);
+        return Vertex{way * std::pow(share, 2.5f)};
+    });
+    return mesh;
+}
+
+/// A disc with a soft edge, in a halo.
+void AddSun(const Sky& sky, const Atmosphere& air, DrawList& list) {
+    constexpr float kRadii[] = {0, 0.85f, 1.05f, 1.5f, 2.4f, 4, 7};
+    const Color disc = Lerp(Color::Hex(0xfffdf0), Color::Hex(0xffe9a8), air.sunset);
+    Mesh& mesh = list.NewTransientMesh();
+    AddRings(mesh, std::size(kRadii), 24, [&](int ring, Vec3 way) {
+        const float radius = kRadii[ring];
+        const float halo = 0.6f * std::pow(InverseLerp(std::end(kRadii)[-1], 1, radius), 0.6f * sky.sunConvergence);
+        return Vertex{.position = kUp + way * (radius * sky.sunSize), .color = Pack(disc.WithAlpha(radius < 1 ? 1 : halo))};
+    });
+    const Transform place{list.GetView().eye, FromToRotation(kUp, air.toSun), Vec3(list.GetView().farPlane)};
+    list.AddSingle(kInTheSky, {nullptr, &mesh, AsSprite({.lit = false}), Stage::Backdrop},
+                   {place, kWhite.WithAlpha(air.sunShown)});
+}
+
+}  // namespace
+
+Atmosphere::Atmosphere(const Environment& environment, const Light* sun) {
+    constexpr Sky kPlain;
+    constexpr float kThickestAir = 1.6f;
+    const Sky& sky = environment.sky;
+    const float exposure = std::max(sky.exposure / kPlain.exposure, 0.0f);
+    toSun = sun ? -sun->Owner().Forward() : kUp;
+    daylight = std::pow(exposure, 0.8f);
+    sunset = SmoothStep(1, kThickestAir, sky.atmosphereThickness);
+    sunShown = sun ? SmoothStep(0.55f, 0.95f, exposure) : 0;
+
+    const Color tint{sky.tint.r / kPlain.tint.r, sky.tint.g / kPlain.tint.g, sky.tint.b / kPlain.tint.b};
+    horizon = environment.fogColor;
+    zenith = (Lerp(kDayZenith, kDuskZenith, sunset) * tint).Shaded(daylight);
+    middle = Lerp((Lerp(kDayMiddle, kDuskMiddle, sunset) * tint).Shaded(daylight), horizon, 1 - daylight);
+    glow = Lerp(kDayGlow, kDuskGlow, sunset);
+    glow.a *= sunShown;
+}
+
+Backdrop::Backdrop() : dome(MakeDome()), sea(MakeSea()), ripples(PaintRipples()), clouds(PaintClouds()) {}
+
+void Backdrop::Submit(const Sky& sky, const Atmosphere& air, DrawList& list) const {
+    if (air.sunShown > 0) AddSun(sky, air, list);
+    AddClouds(sky, air, list);
+}
+
+void Backdrop::AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) const {
+    constexpr float kGoldenAngle = 137.508f;
+    const View& view = list.GetView();
+    const Color lit = Lerp(kNightCloud, Lerp(kWhite, kDuskCloud, air.sunset), InverseLerp(0.15f, 1, air.daylight));
+    Mesh& mesh = list.NewTransientMesh();
+    for (int i = 0; i < sky.cloudCover * kCloudCount; ++i) {
+        const auto draw = [i](int which) { return Hash01(i, which, 11); };
+        // Most lie low, where they are small, slow and hazy, as far clouds are.
+        const float height = Square(draw(0));
+        const float yaw = i * kGoldenAngle + Time::Now() * Lerp(0.04f, 0.22f, height);
+        const Quat facing = Euler(-Lerp(4, 34, height), yaw);
+        const Vec3 way = facing * kForward;
+        const float halfWidth = Lerp(0.11f, 0.25f, std::sqrt(height)) * Lerp(0.7f, 1.25f, draw(1));
+
+        const float nearSun = Square(Square(0.5f + 0.5f * Dot(way, air.toSun)));
+        const Color color = Lerp(lit, Lerp(air.glow, kWhite, 0.45f), nearSun * air.glow.a);
+        const float alpha = Lerp(0.6f, 0.96f, 3 * height) * Clamp01(sky.cloudCover * kCloudCount - i);
+        const float row = static_cast<float>(i % kCloudShapes);
+        AddSprite(mesh, way, facing * kRight * (halfWidth * Sign(draw(2) - 0.5f)),
+                  facing * kUp * (halfWidth / kCloudAspect), color.WithAlpha(alpha),
+                  {{0, row / kCloudShapes}, {1, (row + 1) / kCloudShapes}});
+    }
+    list.AddSingle(kInTheSky, {nullptr, &mesh, AsSprite({.texture = clouds, .lit = false}), Stage::Backdrop},
+                   {{view.eye, {}, Vec3(view.farPlane)}});
+}
+
+}  // namespace vandrel

@@ -1,0 +1,110 @@
+#include "engine/render/backend/draw_list.h"
+
+#include "engine/render/renderers.h"
+#include "engine/render/terrain.h"
+#include "engine/scene/scene.h"
+
+namespace vandrel {
+namespace {
+
+Stage StageOf(const Material& material) {
+    if (!material.depthTest) return Stage::OnTop;
+    return material.blend == Material::Blend::Opaque ? Stage::Opaque : Stage::Transparent;
+}
+
+bool DiffersOnlyInColor(Material a, const Material& b) {
+    a.color = b.color;
+    return a == b;
+}
+
+bool CastsShadow(const Material& material) { return StageOf(material) == Stage::Opaque; }
+
+template <class T>
+void SubmitAll(DrawList& list) {
+    for (T* drawn : FindAll<T>()) {
+        if (drawn->IsActiveAndEnabled() && InMask(list.GetView().mask, drawn->Owner().Layer())) drawn->Submit(list);
+    }
+}
+
+}  // namespace
+
+void DrawList::Begin(const View& pictureView, std::optional<ShadowVolume> shadowVolume) {
+    view = pictureView;
+    shadows = shadowVolume;
+    for (Pass* pass : {&seen, &casters}) {
+        pass->batches.clear();
+        pass->byMesh.clear();
+    }
+    transientCount = 0;
+}
+
+void DrawList::AddScene() {
+    SubmitAll<Terrain>(*this);
+    SubmitAll<Renderer>(*this);
+}
+
+void DrawList::Sort() {
+    // Solids near to far, so that what they hide is never shaded; the rest far to near.
+    std::ranges::stable_sort(seen.batches, {}, [](const Batch& batch) {
+        return std::pair(batch.stage, batch.stage == Stage::Opaque ? batch.distance : -batch.distance);
+    });
+    seen.byMesh.clear();
+}
+
+Sighting DrawList::Sight(const Bounds& bounds, int layer, bool castsShadow) const {
+    if (bounds.IsEmpty()) return {};
+    Sighting sighting{bounds, view->DistanceTo(bounds), layer};
+    sighting.seen = sighting.distance < view->farPlane && view->frustum.Touches(bounds);
+    sighting.inShadowVolume = shadows && shadows->frustum.Touches(bounds);
+    sighting.castsShadow = castsShadow && sighting.inShadowVolume;
+    return sighting;
+}
+
+void DrawList::Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material, const Instance& instance) {
+    // Alpha blending depends on the order, so each copy takes its own place in it.
+    if (material.blend == Material::Blend::Alpha) return AddSingle(sighting, {mesh, nullptr, material}, instance);
+    if (sighting.seen) seen.Add(sighting, mesh, material, instance);
+    if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, mesh, material, instance);
+}
+
+void DrawList::Pass::Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material,
+                         const Instance& instance) {
+    const bool mirrored = IsMirrored(instance.transform);
+    const auto [first, last] = byMesh.equal_range(mesh.get());
+    auto found = std::find_if(first, last, [&](const auto& entry) {
+        const Batch& batch = batches[entry.second];
+        return batch.layer == sighting.layer && batch.receivesShadow == sighting.inShadowVolume &&
+               batch.mirrored == mirrored && DiffersOnlyInColor(batch.material, material);
+    });
+    if (found == last) {
+        found = byMesh.emplace(mesh.get(), batches.size());
+        batches.push_back({mesh, nullptr, material, StageOf(material), sighting.layer, sighting.inShadowVolume, mirrored});
+    }
+    Batch& batch = batches[found->second];
+    batch.bounds.Add(sighting.bounds);
+    batch.distance = std::min(batch.distance, sighting.distance);
+    batch.instances.push_back(instance);
+}
+
+void DrawList::AddSingle(const Sighting& sighting, Batch batch, const Instance& instance) {
+    if (batch.Geometry().indices.empty()) return;
+    if (batch.stage == Stage::Opaque) batch.stage = StageOf(batch.material);
+    batch.layer = sighting.layer;
+    batch.receivesShadow = sighting.inShadowVolume;
+    batch.mirrored = IsMirrored(instance.transform);
+    batch.bounds = sighting.bounds;
+    batch.distance = sighting.distance;
+    batch.instances = {instance};
+    if (sighting.castsShadow && CastsShadow(batch.material)) casters.batches.push_back(batch);
+    if (sighting.seen) seen.batches.push_back(std::move(batch));
+}
+
+Mesh& DrawList::NewTransientMesh() {
+    if (transientCount == transientMeshes.size()) transientMeshes.emplace_back();
+    Mesh& mesh = transientMeshes[transientCount++];
+    mesh.vertices.clear();
+    mesh.indices.clear();
+    return mesh;
+}
+
+}  // namespace vandrel

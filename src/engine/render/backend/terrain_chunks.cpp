@@ -1,0 +1,95 @@
+#include "engine/render/backend/terrain_chunks.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kChunkCells = 16;
+/// Errors are judged on a picture this high, so that a sharper screen costs no more triangles.
+constexpr float kReferenceHeight = 720;
+/// Even level ground is split until a cell spans this many times the allowed error, to carry its colours.
+constexpr float kCellsPerError = 7;
+constexpr int kPicturesKept = 600;
+
+}  // namespace
+
+TerrainChunks::TerrainChunks(const Terrain& terrain)
+    : heights(terrain.Heights()), origin(terrain.Position()), sea(Environment::Current().sea) {
+    const int cells = std::min(kChunkCells, heights->resolution - 1);
+    root = Measure({.cells = cells, .step = (heights->resolution - 1) / cells}, 0);
+}
+
+bool TerrainChunks::Matches(const Terrain& terrain) const {
+    return heights == terrain.Heights() && origin == terrain.Position() && sea == Environment::Current().sea;
+}
+
+TerrainChunks::Chunk TerrainChunks::Measure(TerrainPatch patch, float parentError) const {
+    Chunk chunk;
+    const int span = patch.cells * patch.step;
+    const Vec2 spacing = heights->Spacing();
+    float squares = 0;
+    for (int z = 0; z <= span; ++z) {
+        for (int x = 0; x <= span; ++x) {
+            const Int2 at = patch.corner + Int2(x, z);
+            const float height = heights->At(at.y, at.x) * heights->size.y;
+            chunk.bounds.Add(origin + FromXZ(Vec2(at) * spacing, height));
+
+            const Int2 cell = patch.corner + glm::min(Int2(x, z), span - 1) / patch.step * patch.step;
+            const Vec2 within = Vec2(at - cell) / static_cast<float>(patch.step);
+            const auto alongRow = [&](int row) {
+                return Lerp(heights->At(row, cell.x), heights->At(row, cell.x + patch.step), within.x);
+            };
+            const float coarse = Lerp(alongRow(cell.y), alongRow(cell.y + patch.step), within.y) * heights->size.y;
+            squares += Square(coarse - height);
+            chunk.worstError = std::max(chunk.worstError, std::abs(coarse - height));
+        }
+    }
+    // The worst error alone would keep every chunk with one cliff in it at full detail to the horizon.
+    chunk.error = std::min(chunk.worstError, 2 * std::sqrt(squares) / (span + 1));
+    chunk.patch = patch;
+    chunk.patch.skirt = std::max(parentError, chunk.worstError) + spacing.x * patch.step;
+    if (patch.step == 1) return chunk;
+
+    for (const Int2& quarter : {Int2(0, 0), Int2(1, 0), Int2(0, 1), Int2(1, 1)}) {
+        const TerrainPatch part{patch.corner + quarter * (span / 2), patch.cells, patch.step / 2};
+        chunk.children.push_back(Measure(part, chunk.worstError));
+    }
+    return chunk;
+}
+
+bool TerrainChunks::IsTooCoarse(const Chunk& chunk, float distance, const TerrainDetail& detail,
+                                const View& view) const {
+    const float allowed = detail.pixelError * distance * view.halfExtent.y / (kReferenceHeight / 2);
+    const Vec2 cell = heights->Spacing() * static_cast<float>(chunk.patch.step);
+    return chunk.error > allowed || (distance < detail.baseMapDistance && (cell.x + cell.y) / 2 > kCellsPerError * allowed);
+}
+
+void TerrainChunks::Submit(const Terrain& terrain, DrawList& list) {
+    if (++pictures % kPicturesKept == 0) DropUnused(root);
+    Submit(root, terrain, list);
+}
+
+void TerrainChunks::Submit(Chunk& chunk, const Terrain& terrain, DrawList& list) {
+    Sighting sighting = list.Sight(chunk.bounds, terrain.Owner().Layer(), true);
+    if (!sighting) return;
+    if (!chunk.children.empty() && IsTooCoarse(chunk, sighting.distance, terrain.detail, list.GetView())) {
+        for (Chunk& child : chunk.children) Submit(child, terrain, list);
+        return;
+    }
+    if (!chunk.ground) {
+        chunk.ground = MeshGround(terrain, chunk.patch);
+        if (sea && chunk.bounds.min.y < sea->level) {
+            chunk.shallows = MeshShallows(terrain, chunk.patch, *sea, root.bounds.min.y);
+        }
+    }
+    chunk.lastUse = pictures;
+    list.AddSingle(sighting, {.shared = chunk.ground, .isGround = true});
+    if (!chunk.shallows) return;
+    list.AddSingle(sighting, {chunk.shallows, nullptr, {.blend = Material::Blend::Alpha}, Stage::Decal});
+}
+
+void TerrainChunks::DropUnused(Chunk& chunk) const {
+    if (pictures - chunk.lastUse > kPicturesKept) chunk.ground = chunk.shallows = nullptr;
+    for (Chunk& child : chunk.children) DropUnused(child);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/terrain_mesher.h"
+
+namespace vandrel {
+
+/// A terrain's ground as a quadtree. Every chunk has the same number of cells, so one far chunk stands for many near
+/// ones. Meshes are made when first needed and dropped when long unused.
+class TerrainChunks {
+public:
+    explicit TerrainChunks(const Terrain& terrain);
+
+    /// Whether it was made from the terrain as it is now.
+    bool Matches(const Terrain& terrain) const;
+    void Submit(const Terrain& terrain, DrawList& list);
+
+private:
+    struct Chunk {
+        TerrainPatch patch;
+        Bounds bounds;
+        /// Metres by which it strays from the true ground: on the whole, and at worst.
+        float error = 0;
+        float worstError = 0;
+        std::vector<Chunk> children;
+
+        MeshPtr ground;
+        MeshPtr shallows;
+        int lastUse = 0;
+    };
+
+    Chunk Measure(TerrainPatch patch, float parentError) const;
+    bool IsTooCoarse(const Chunk& chunk, float distance, const TerrainDetail& detail, const View& view) const;
+    void Submit(Chunk& chunk, const Terrain& terrain, DrawList& list);
+    void DropUnused(Chunk& chunk) const;
+
+    std::shared_ptr<const HeightField> heights;
+    Vec3 origin;
+    std::optional<Sea> sea;
+    Chunk root;
+    int pictures = 0;
+};
+
+}  // namespace vandrel

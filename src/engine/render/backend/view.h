@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/camera.h"
+
+namespace vandrel {
+
+class Frustum {
+public:
+    explicit Frustum(const Mat4& viewProjection);
+
+    /// May say yes for a box that lies just outside a corner.
+    bool Touches(const Bounds& bounds) const {
+        const Vec3 center = (bounds.min + bounds.max) * 0.5f;
+        const Vec3 half = bounds.max - center;
+        for (const Vec4& plane : planes) {
+            if (Dot(Vec3(plane), center) + Dot(glm::abs(Vec3(plane)), half) + plane.w < 0) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+/// A camera as it stands for one picture.
+struct View {
+    explicit View(const Camera& camera);
+
+    float DistanceTo(const Bounds& bounds) const { return Distance(eye, bounds.Closest(eye)); }
+
+    Vec3 eye;
+    Quat rotation;
+    Vec2 halfExtent;
+    float farPlane;
+    LayerMask mask;
+    Mat4 viewProjection;
+    Frustum frustum;
+};
+
+/// The box, lying along the sunlight, inside which shadows are drawn.
+struct ShadowVolume {
+    static constexpr int kResolution = 1024;
+
+    /// `anchor` carries its centre from frame to frame: it moves by whole texels only, so that edges stay still.
+    static ShadowVolume Fit(const View& view, Quat sunRotation, float distance, Vec3& anchor);
+
+    Mat4 viewProjection;
+    Frustum frustum;
+    float texelSize;  ///< Metres.
+};
+
+}  // namespace vandrel

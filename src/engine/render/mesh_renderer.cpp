@@ -1,0 +1,36 @@
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/quality.h"
+#include "engine/render/renderers.h"
+#include "engine/scene/object.h"
+
+namespace vandrel {
+
+Bounds MeshBoundsOf(const Object& object) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : object.GetAllBelow<MeshRenderer>()) bounds.Add(renderer->WorldBounds());
+    return bounds;
+}
+
+Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Owner().World()) : Bounds{}; }
+
+const MeshPtr& MeshRenderer::MeshAt(float distance) const {
+    static const MeshPtr none;
+    const float bias = Quality::Settings().lodBias;
+    if (distance > drawDistance * bias) return none;
+    const float reach = bias * LargestScale(Owner().World());
+    const MeshPtr* chosen = &mesh;
+    for (const MeshLod& lod : lods) {
+        if (distance >= lod.fromDistance * reach) chosen = &lod.mesh;
+    }
+    return *chosen;
+}
+
+void MeshRenderer::Submit(DrawList& list) {
+    const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    if (!sighting) return;
+    if (const MeshPtr& shape = MeshAt(sighting.distance)) {
+        list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
+    }
+}
+
+}  // namespace vandrel

@@ -1,0 +1,126 @@
+#include "engine/render/backend/draw_list.h"
+#include "engine/render/backend/sprites.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderers.h"
+#include "engine/render/terrain.h"
+#include "engine/scene/scene.h"
+
+namespace vandrel {
+namespace {
+
+bool IsSkinned(const Mesh& mesh) { return !mesh.bindPose.empty() && mesh.skin.size() == mesh.vertices.size(); }
+
+std::vector<Bounds> MeasureBones(const Mesh& mesh) {
+    std::vector<Bounds> boxes(mesh.bindPose.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        for (int k = 0; k < 4; ++k) {
+            if (mesh.skin[i].weights[k] == 0) continue;
+            const int bone = mesh.skin[i].bones[k];
+            boxes.at(bone).Add(mesh.bindPose.at(bone).ApplyInverse(mesh.vertices[i].position));
+        }
+    }
+    return boxes;
+}
+
+/// The top of the land or the sea; minus infinity where there is neither.
+float SurfaceHeight(const std::vector<Terrain*>& terrains, Vec3 point) {
+    const std::optional<Sea>& sea = Environment::Current().sea;
+    float height = sea ? sea->level : -kInfinity;
+    for (const Terrain* terrain : terrains) {
+        if (terrain->Heights() && terrain->Covers(point)) height = std::max(height, terrain->HeightAt(point));
+    }
+    return height;
+}
+
+/// Drapes a soft patch over the ground below a body. It grows and pales as the body rises.
+void AddBlobShadow(DrawList& list, Vec3 body, float radius, int layer) {
+    constexpr int kSide = 5;
+    constexpr float kSightDistance = 250;
+    constexpr float kFadeHeight = 200;
+    constexpr Color kShade{0.05f, 0.06f, 0.16f, 0.55f};
+    if (Distance(body, list.GetView().eye) > kSightDistance) return;
+
+    const std::vector<Terrain*> terrains = FindAll<Terrain>();
+    const float ground = SurfaceHeight(terrains, body);
+    const float rise = InverseLerp(0, kFadeHeight, body.y - ground);
+    if (rise >= 1 || body.y < ground - radius) return;
+
+    const float size = 2 * radius * (1.2f + rise);
+    Mesh& patch = list.NewTransientMesh();
+    Bounds bounds;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const Vec2 uv = Vec2(i % kSide, i / kSide) / (kSide - 1.0f);
+        Vec3 point = body + FromXZ((uv - 0.5f) * size);
+        const float height = SurfaceHeight(terrains, point);
+        point.y = (std::isfinite(height) ? height : ground) + 0.02f * size;
+        patch.vertices.push_back({.position = point, .uv = uv});
+        bounds.Add(point);
+    }
+    JoinGrid(patch, 0, kSide);
+    const Material look = AsSprite({.texture = SoftDot(), .lit = false});
+    list.AddSingle(list.Sight(bounds, layer, false), {nullptr, &patch, look, Stage::Decal},
+                   {.color = kShade.WithAlpha(kShade.a * (1 - rise))});
+}
+
+}  // namespace
+
+bool SkinnedMeshRenderer::WasVisible() const { return *lastSeenFrame && Time::Frame() - **lastSeenFrame <= 1; }
+
+Transform SkinnedMeshRenderer::BonePose(const Mesh& shape, std::size_t bone) const {
+    const Object* object = bone < bones.size() ? bones[bone].Get() : nullptr;
+    return object ? object->World() : Owner().World() * shape.bindPose[bone];
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (!mesh || !IsSkinned(*mesh)) return MeshRenderer::WorldBounds();
+    if (boneBounds.measured != mesh) boneBounds = {mesh, MeasureBones(*mesh)};
+    Bounds bounds;
+    for (std::size_t i = 0; i < boneBounds.boxes.size(); ++i) {
+        bounds.Add(boneBounds.boxes[i].Transformed(BonePose(*mesh, i)));
+    }
+    return bounds;
+}
+
+// Posed here rather than in a shader: one pose then serves both the picture and its shadow map.
+void SkinnedMeshRenderer::Pose(const Mesh& shape, Mesh& posed) const {
+    std::vector<Mat4> matrices(shape.bindPose.size());
+    for (std::size_t i = 0; i < matrices.size(); ++i) {
+        matrices[i] = BonePose(shape, i).Matrix() * glm::inverse(shape.bindPose[i].Matrix());
+    }
+    posed.vertices = shape.vertices;
+    posed.indices = shape.indices;
+    for (std::size_t i = 0; i < posed.vertices.size(); ++i) {
+        Vertex& vertex = posed.vertices[i];
+        Vec4 position{};
+        Vec4 normal{};
+        for (int k = 0; k < 4; ++k) {
+            if (shape.skin[i].weights[k] == 0) continue;
+            const float weight = shape.skin[i].weights[k] * (1.0f / 255);
+            const Mat4& m = matrices.at(shape.skin[i].bones[k]);
+            position += (m[0] * vertex.position.x + m[1] * vertex.position.y + m[2] * vertex.position.z + m[3]) * weight;
+            normal += (m[0] * vertex.normal.x + m[1] * vertex.normal.y + m[2] * vertex.normal.z) * weight;
+        }
+        // Dividing by w forgives weights that do not quite add up.
+        vertex.position = Vec3(position) / position.w;
+        vertex.normal = normal;
+    }
+}
+
+void SkinnedMeshRenderer::Submit(DrawList& list) {
+    if (!mesh) return;
+    const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    const MeshPtr& shape = MeshAt(sighting.distance);
+    if (!shape) return;
+    if (blobShadowRadius > 0 && !sighting.castsShadow) {
+        AddBlobShadow(list, Position(), blobShadowRadius, sighting.layer);
+    }
+    if (!sighting) return;
+
+    *lastSeenFrame = Time::Frame();
+    if (!IsSkinned(*shape)) return list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
+    Mesh& posed = list.NewTransientMesh();
+    Pose(*shape, posed);
+    list.AddSingle(sighting, {nullptr, &posed, material}, {.color = DrawColor()});
+}
+
+}  // namespace vandrel

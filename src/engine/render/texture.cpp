@@ -1,0 +1,54 @@
+#include "engine/render/texture.h"
+
+#include <stb_image_write.h>
+
+namespace vandrel {
+
+std::string EncodePng(const Bitmap& bitmap) {
+    std::string bytes;
+    if (bitmap.pixels.empty()) return bytes;
+    std::vector<Color32> topFirst;
+    topFirst.reserve(bitmap.pixels.size());
+    for (auto row = bitmap.pixels.end(); row != bitmap.pixels.begin(); row -= bitmap.width) {
+        topFirst.insert(topFirst.end(), row - bitmap.width, row);
+    }
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+    };
+    stbi_write_png_to_func(append, &bytes, bitmap.width, bitmap.height, sizeof(Color32), topFirst.data(), 0);
+    return bytes;
+}
+
+TexturePtr Texture::Create(Bitmap bitmap, TextureSettings settings) {
+    auto texture = std::make_shared<Texture>();
+    texture->bitmap = std::move(bitmap);
+    texture->settings = settings;
+    return texture;
+}
+
+TexturePtr Texture::CreateTarget(int width, int height) {
+    auto texture = std::make_shared<Texture>();
+    texture->bitmap.width = std::max(width, 1);
+    texture->bitmap.height = std::max(height, 1);
+    texture->isTarget = true;
+    return texture;
+}
+
+Bitmap& Texture::Edit() {
+    changedFrom = {};
+    changedTo = Int2(std::numeric_limits<int>::max());
+    return bitmap;
+}
+
+void Texture::Write(Int2 corner, const Bitmap& block) {
+    const Int2 from = glm::max(corner, 0);
+    const Int2 to = glm::min(corner + Int2(block.width, block.height), Int2(Width(), Height()));
+    if (isTarget || from.x >= to.x || from.y >= to.y) return;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) bitmap.At(x, y) = block.At(x - corner.x, y - corner.y);
+    }
+    changedFrom = changedFrom == changedTo ? from : glm::min(changedFrom, from);
+    changedTo = glm::max(changedTo, to);
+}
+
+}  // namespace vandrel
