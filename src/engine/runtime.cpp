@@ -70,6 +70,7 @@ void StepSystemScreen(float seconds, bool draw) {
 
 void OpenOffScreen() {
     auto opened = std::make_unique<GlWindow>(GlWindow::Kind::OffScreen, "", TheAppState().screenSize);
+    Graphics::Start();
     offScreen = std::move(opened);
 }
 
@@ -116,17 +117,19 @@ void Quit() {
     FrameLoop::Quit();
     Preferences::SetBackgroundSaving(false);
     Preferences::Save();
+    Graphics::Stop();
     offScreen.reset();
 }
 
 void DrawScreen() {
-    if (!offScreen) OpenOffScreen();
+    if (!Graphics::IsStarted()) OpenOffScreen();
+    Graphics::DrawFrame({});
     if (offScreen) offScreen->Present();
 }
 
 Bitmap CaptureScreen() {
     DrawScreen();
-    throw std::runtime_error("Nothing can be drawn");
+    return Graphics::ReadFrame();
 }
 
 }  // namespace vandrel::Runtime

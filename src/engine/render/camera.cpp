@@ -14,7 +14,8 @@ Camera* Camera::Main() {
 }
 
 Int2 Camera::PixelSize() const {
-    return glm::max(target ? Int2(target->Width(), target->Height()) : Int2(App::ScreenWidth(), App::ScreenHeight()), 1);
+    return glm::max(target ? Int2(target->Width(), target->Height()) : Int2(App::ScreenWidth(), App::ScreenHeight()),
+                    1);
 }
 
 float Camera::Aspect() const {

@@ -25,8 +25,8 @@ public:
 struct Sky {
     Color tint{0.5f, 0.55f, 0.65f};
     Color groundColor{0.42f, 0.38f, 0.33f};  ///< Colours the light that bounces up from below.
-    float exposure = 1.25f;         ///< About 0.12 at night.
-    float atmosphereThickness = 1;  ///< Up to about 1.6, which is a blazing sunset.
+    float exposure = 1.25f;                  ///< About 0.12 at night.
+    float atmosphereThickness = 1;           ///< Up to about 1.6, which is a blazing sunset.
     float sunSize = 0.04f;
     float sunConvergence = 5;  ///< Higher is a tighter glow.
     float cloudCover = 0.4f;   ///< 0..1.

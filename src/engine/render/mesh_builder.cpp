@@ -91,7 +91,8 @@ void MeshBuilder::Append(const Mesh& part) {
         mesh.skin.push_back(weighted ? part.skin[i] : weights);
     }
     for (std::size_t i = 0; i < part.indices.size(); i += 3) {
-        AddFace({base + part.indices[i], base + part.indices[i + 1], base + part.indices[i + 2]}, IsMirrored(transform));
+        AddFace({base + part.indices[i], base + part.indices[i + 1], base + part.indices[i + 2]},
+                IsMirrored(transform));
     }
 }
 

@@ -97,7 +97,8 @@ void SkinnedMeshRenderer::Pose(const Mesh& shape, Mesh& posed) const {
             if (shape.skin[i].weights[k] == 0) continue;
             const float weight = shape.skin[i].weights[k] * (1.0f / 255);
             const Mat4& m = matrices.at(shape.skin[i].bones[k]);
-            position += (m[0] * vertex.position.x + m[1] * vertex.position.y + m[2] * vertex.position.z + m[3]) * weight;
+            position +=
+                (m[0] * vertex.position.x + m[1] * vertex.position.y + m[2] * vertex.position.z + m[3]) * weight;
             normal += (m[0] * vertex.normal.x + m[1] * vertex.normal.y + m[2] * vertex.normal.z) * weight;
         }
         // Dividing by w forgives weights that do not quite add up.

@@ -24,7 +24,8 @@ constexpr Sighting kInTheSky{.seen = true};
 template <class MakeVertex>
 void AddRings(Mesh& mesh, int rings, int sides, MakeVertex vertex) {
     for (int ring = 0; ring < rings; ++ring) {
-        for (int k = 0; k <= sides; ++k) mesh.vertices.push_back(vertex(ring, YawDirection(360.0f * (k % sides) / sides)));
+        for (int k = 0; k <= sides; ++k)
+            mesh.vertices.push_back(vertex(ring, YawDirection(360.0f * (k % sides) / sides)));
     }
     JoinGrid(mesh, 0, sides + 1);
 }
@@ -57,7 +58,8 @@ void AddSun(const Sky& sky, const Atmosphere& air, DrawList& list) {
     AddRings(mesh, std::size(kRadii), 24, [&](int ring, Vec3 way) {
         const float radius = kRadii[ring];
         const float halo = 0.6f * std::pow(InverseLerp(std::end(kRadii)[-1], 1, radius), 0.6f * sky.sunConvergence);
-        return Vertex{.position = kUp + way * (radius * sky.sunSize), .color = Pack(disc.WithAlpha(radius < 1 ? 1 : halo))};
+        return Vertex{.position = kUp + way * (radius * sky.sunSize),
+                      .color = Pack(disc.WithAlpha(radius < 1 ? 1 : halo))};
     });
     const Transform place{list.GetView().eye, FromToRotation(kUp, air.toSun), Vec3(list.GetView().farPlane)};
     list.AddSingle(kInTheSky, {nullptr, &mesh, AsSprite({.lit = false}), Stage::Backdrop},

@@ -78,7 +78,8 @@ void DrawList::Pass::Add(const Sighting& sighting, const MeshPtr& mesh, const Ma
     });
     if (found == last) {
         found = byMesh.emplace(mesh.get(), batches.size());
-        batches.push_back({mesh, nullptr, material, StageOf(material), sighting.layer, sighting.inShadowVolume, mirrored});
+        batches.push_back(
+            {mesh, nullptr, material, StageOf(material), sighting.layer, sighting.inShadowVolume, mirrored});
     }
     Batch& batch = batches[found->second];
     batch.bounds.Add(sighting.bounds);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <string>
 #include <utility>
+
+#include <GLES3/gl3.h>
 
 namespace vandrel {
 
@@ -45,7 +45,8 @@ public:
     template <class Parameters>
     void Use(const Parameters& parameters) const {
         glUseProgram(name);
-        glUniform4fv(drawLocation, sizeof parameters / (4 * sizeof(float)), reinterpret_cast<const float*>(&parameters));
+        glUniform4fv(drawLocation, sizeof parameters / (4 * sizeof(float)),
+                     reinterpret_cast<const float*>(&parameters));
     }
 
 private:

@@ -29,9 +29,8 @@ LightRig::LightRig(const View& view) {
             points.push_back(light);
         }
     }
-    std::ranges::stable_sort(points, {}, [&](const Light* light) {
-        return Distance(light->Position(), view.eye) / light->range;
-    });
+    std::ranges::stable_sort(points, {},
+                             [&](const Light* light) { return Distance(light->Position(), view.eye) / light->range; });
     points.resize(std::min<std::size_t>(points.size(), Quality::Settings().pointLights));
     others.insert(others.end(), points.begin(), points.end());
 }

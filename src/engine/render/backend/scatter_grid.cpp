@@ -21,7 +21,8 @@ ScatterGrid::ScatterGrid(const Terrain& terrain) : source(terrain.scatter) {
         std::map<std::pair<int, int>, Cell> grid;
         int serial = 0;
         for (const Scatter::Instance& placed : scatter.instances) {
-            const Vec3 position = terrain.Position() + placed.position + kUp * terrain.Heights()->HeightAt(XZ(placed.position));
+            const Vec3 position =
+                terrain.Position() + placed.position + kUp * terrain.Heights()->HeightAt(XZ(placed.position));
             const Transform transform{position, YawRotation(placed.yaw), Vec3(placed.scale)};
             Cell& cell = grid[{FloorToInt(placed.position.x / kCellSize), FloorToInt(placed.position.z / kCellSize)}];
             cell.scatter = &scatter;

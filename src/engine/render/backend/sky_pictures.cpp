@@ -49,7 +49,8 @@ Color CloudAt(Vec2 point, const std::vector<Puff>& puffs) {
         cover = std::max(cover, SmoothStep(inside / kEdge));
     }
     light = Lerp(0.25f, 1, light) * Lerp(0.2f, 1, SmoothStep(kCloudBase - 0.05f, 0.42f, point.y));
-    return Lerp(kCloudShade, kWhite, 1.15f * light).WithAlpha(cover * SmoothStep(kCloudBase - 0.07f, kCloudBase + 0.04f, point.y));
+    return Lerp(kCloudShade, kWhite, 1.15f * light)
+        .WithAlpha(cover * SmoothStep(kCloudBase - 0.07f, kCloudBase + 0.04f, point.y));
 }
 
 /// Noise that repeats over the unit square.
@@ -83,7 +84,8 @@ TexturePtr PaintRipples() {
             const Vec2 uv = Vec2(x, y) / (kSize * 1.0f);
             const float swell = TilingNoise(uv, {6, 11}, 1);
             const float chop = TilingNoise(uv, {19, 43}, 2);
-            bitmap.At(x, y) = Pack({0.5f + 0.4f * swell + 0.3f * chop, SmoothStep(0.35f, 0.7f, chop + 0.4f * swell), 0});
+            bitmap.At(x, y) =
+                Pack({0.5f + 0.4f * swell + 0.3f * chop, SmoothStep(0.35f, 0.7f, chop + 0.4f * swell), 0});
         }
     }
     return Texture::Create(std::move(bitmap), {.repeat = true, .mipmaps = true});

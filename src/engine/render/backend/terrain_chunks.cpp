@@ -60,7 +60,8 @@ bool TerrainChunks::IsTooCoarse(const Chunk& chunk, float distance, const Terrai
                                 const View& view) const {
     const float allowed = detail.pixelError * distance * view.halfExtent.y / (kReferenceHeight / 2);
     const Vec2 cell = heights->Spacing() * static_cast<float>(chunk.patch.step);
-    return chunk.error > allowed || (distance < detail.baseMapDistance && (cell.x + cell.y) / 2 > kCellsPerError * allowed);
+    return chunk.error > allowed ||
+           (distance < detail.baseMapDistance && (cell.x + cell.y) / 2 > kCellsPerError * allowed);
 }
 
 void TerrainChunks::Submit(const Terrain& terrain, DrawList& list) {

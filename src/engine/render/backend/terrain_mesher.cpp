@@ -145,7 +145,8 @@ MeshPtr MeshShallows(const Terrain& terrain, const TerrainPatch& patch, const Se
     constexpr float kSurfShare = 0.1f;
     const float bottom = std::max(sea.level - kDeepest, seaFloor + 0.1f);
     const float surf = Lerp(sea.level, bottom, kSurfShare);
-    const Gradient water{{bottom, sea.shallow.WithAlpha(0)}, {surf, sea.shallow}, {sea.level, Lerp(sea.shallow, kWhite, 0.9f)}};
+    const Gradient water{
+        {bottom, sea.shallow.WithAlpha(0)}, {surf, sea.shallow}, {sea.level, Lerp(sea.shallow, kWhite, 0.9f)}};
     // Coarser patches are seen from farther, where depths are told apart less finely.
     const float surface = sea.level + 0.06f * patch.step;
 
@@ -156,7 +157,8 @@ MeshPtr MeshShallows(const Terrain& terrain, const TerrainPatch& patch, const Se
         const std::vector<Vec3> bed{ground.Point(corners[0]), ground.Point(corners[1]), ground.Point(corners[2])};
         for (const std::vector<Vec3>& band : {Slice(bed, bottom, surf), Slice(bed, surf, surface)}) {
             const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
-            for (const Vec3& point : band) mesh->vertices.push_back({WithY(point, surface), kUp, Pack(water.At(point.y))});
+            for (const Vec3& point : band)
+                mesh->vertices.push_back({WithY(point, surface), kUp, Pack(water.At(point.y))});
             for (std::uint32_t i = 2; i < band.size(); ++i) {
                 mesh->indices.insert(mesh->indices.end(), {first, first + i - 1, first + i});
             }

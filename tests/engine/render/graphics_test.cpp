@@ -1,0 +1,196 @@
+#include "engine/render/graphics.h"
+
+#include "engine/math/noise.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/particles.h"
+#include "engine/render/quality.h"
+#include "support/fixtures.h"
+#include "support/ground.h"
+
+namespace vandrel {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MeshPtr Cube(float side) {
+    MeshBuilder builder;
+    builder.Box({}, Vec3(side));
+    return builder.Build();
+}
+
+template <class T, class... Arguments>
+T& Place(Vec3 position, Arguments... arguments) {
+    Object& object = Object::Create("Thing");
+    object.SetPosition(position);
+    return object.Add<T>(arguments...);
+}
+
+Material Plain(Color color) { return {.color = color, .lit = false}; }
+
+Overlay Covering(Box2 area, TexturePtr texture, Box2 clip) {
+    const auto corner = [&](Vec2 uv) { return Overlay::Vertex{area.min + uv * area.Size(), uv, Pack(kWhite)}; };
+    return {
+        {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, {0, 1, 2, 0, 2, 3}, {{texture, clip, 0, 6}}};
+}
+
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() {
+        Resize({320, 180});
+        camera->clear = Camera::Clear::Color;
+    }
+
+    Color32 PixelAt(Vec3 point) {
+        const Vec3 pixel = camera->WorldToScreen(point);
+        return Capture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
+    }
+
+    void AddSunlitGround() {
+        Place<Light>({}).Owner().SetRotation(Euler(45, 90));
+        AddGround({-100, 0, -100}, 200, [](Vec2) { return 0.0f; }).paint = [](Vec3, Vec3) { return kWhite; };
+        camera->Owner().SetPose({0, 30, -30}, Euler(45, 0));
+    }
+
+    Ref<Camera> camera = Place<Camera>({});
+};
+
+TEST_F(GraphicsTest, ProjectionAndRaysAgree) {
+    camera->Owner().SetPose({5, 2, 1}, YawRotation(90));
+    camera->fieldOfView = 90;
+    EXPECT_LT(Distance(camera->WorldToScreen({15, 12, -4}), {205, 180, 10}), 1e-3f);
+    EXPECT_LT(camera->WorldToViewport({0, 2, 1}).z, 0);
+    EXPECT_LT(Angle(camera->ScreenToRay({205, 180}).direction, {10, 10, -5}), 0.1f);
+}
+
+TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
+    const MeshPtr cube = Cube(2);
+    Place<MeshRenderer>(Vec3(-4, 2, 10), cube, Plain(kRed));
+    Place<MeshRenderer>(Vec3(4, -2, 10), cube, Plain(kRed)).tint = kGreen;
+    Place<MeshRenderer>(Vec3(0, 0, -10), cube, Plain(kRed));
+    Place<MeshRenderer>(Vec3(0, 0, 10), cube, Plain(kRed)).Owner().SetLayer(5);
+    Place<MeshRenderer>(Vec3(0, 0, 20), cube, Plain(kRed)).SetEnabled(false);
+    Place<MeshRenderer>(Vec3(0, 0, 30), cube, Plain(kRed)).drawDistance = 20;
+    Place<MeshRenderer>(Vec3(0, 0, 40), Cube(30), Plain(kBlue)).lods = {{cube, 10}};
+    camera->cullingMask = AllBut(5);
+
+    EXPECT_EQ(PixelAt({-4, 2, 10}), Pack(kRed));
+    EXPECT_EQ(PixelAt({4, -2, 10}), Pack(kGreen));
+    EXPECT_EQ(PixelAt({0, 0, 40}), Pack(kBlue));
+    EXPECT_EQ(PixelAt({5, 5, 40}), Pack(kBlack));
+    EXPECT_EQ(Graphics::Stats().drawCalls, 1);
+    EXPECT_EQ(Graphics::Stats().triangles, 3 * 12);
+}
+
+TEST_F(GraphicsTest, SkinFollowsItsBonesWithOrWithoutDrawing) {
+    MeshBuilder builder;
+    builder.Box({0, 3, 0}, Vec3(2));
+    auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 0, 10), builder.Build({{{0, 1, 0}}}), Plain(kRed));
+    skin.bones = {skin.Owner().CreateChild("Bone")};
+    skin.bones[0]->SetLocalRotation(AngleAxis(-90, kForward));
+
+    EXPECT_LT(Distance(MeshBoundsOf(skin.Owner()).Center(), {2, 0, 10}), 1e-4f);
+    EXPECT_EQ(PixelAt({2, 0, 10}), Pack(kRed));
+    EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
+}
+
+TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {
+    AddSunlitGround();
+    Place<SkinnedMeshRenderer>(Vec3(0, 15, 0), Cube(4)).blobShadowRadius = 3;
+    for (const auto& [level, shaded, lit] :
+         {std::tuple(Quality::kHigh, Vec3(15, 0, 0), Vec3()), std::tuple(Quality::kLow, Vec3(), Vec3(15, 0, 0))}) {
+        Quality::SetLevel(level);
+        EXPECT_LT(PixelAt(shaded).r, PixelAt(lit).r - 50);
+        EXPECT_GT(PixelAt(shaded).b, PixelAt(shaded).r);
+    }
+}
+
+TEST_F(GraphicsTest, LightsKeepToTheirRangeAndLayers) {
+    AddSunlitGround();
+    Find<Light>()->cullingMask = MaskOf(9);
+    Environment::Current().ambient = kBlack;
+    Light& lamp = Place<Light>({10, 3, 0});
+    lamp.kind = Light::Kind::Point;
+    lamp.color = kRed;
+    EXPECT_GT(PixelAt({10, 0, 0}).r, 150);
+    EXPECT_EQ(PixelAt({-10, 0, 0}), Pack(kBlack));
+}
+
+TEST_F(GraphicsTest, TerrainsShowNoCracksAndFollowTheirHeights) {
+    const auto hills = [](Vec2 point) { return 40 + 30 * FractalNoise(point / 70.0f, 4); };
+    Terrain& fine = AddGround(
+        {-500, 0, 0}, 500, [&](Vec2 p) { return hills(p - Vec2(500, 0)); }, 257);
+    AddGround({0, 0, 0}, 500, hills, 65);
+    camera->Owner().SetPose({0, 160, 100}, Euler(55, 0));
+    Quality::SetLevel(Quality::kLow);
+    EXPECT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))));
+
+    fine.paint = [](Vec3, Vec3) { return kRed; };
+    fine.SetHeights(MakeHeights(500, [](Vec2) { return 100.0f; }));
+    EXPECT_EQ(PixelAt({-20, 100, 150}).g, 0);
+}
+
+TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {
+    camera->clear = Camera::Clear::Sky;
+    Environment::Current().fogColor = kGreen;
+    Environment::Current().sky.cloudCover = 0;
+    Place<MeshRenderer>(Vec3(0, -300, 1500), Cube(100), Plain(kRed));
+    EXPECT_GT(PixelAt({0, -300, 1450}).g, 245);
+    EXPECT_EQ(PixelAt({3, -1, 10}), Pack(kGreen));
+    EXPECT_GT(PixelAt({0, 5, 10}).b, 200);
+
+    LoadScene("Next");
+    EXPECT_EQ(Environment::Current().fogColor, Environment{}.fogColor);
+}
+
+TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
+    Material glow = Plain(kRed);
+    glow.blend = Material::Blend::Additive;
+    Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, glow).Emit({.position = {0, 0, 9}, .size = 3});
+    auto& line = Place<LineRenderer>({});
+    line.points = {{-5, 0, 10}, {5, 0, 10}};
+    line.material = Plain(kGreen);
+    auto& trail = Place<TrailRenderer>({-5, 3, 10});
+    trail.material = Plain(kBlue);
+    Frames();
+    trail.Owner().Move({10, 0, 0});
+    Frames();
+
+    EXPECT_EQ(PixelAt({0, 0, 10}), Pack({1, 1, 0}));
+    EXPECT_GT(PixelAt({0, 3, 10}).b, 240);
+    Seconds(1.1);
+    EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
+}
+
+TEST_F(GraphicsTest, TheOverlayShowsTargetsAndEditedTexturesWithinItsClip) {
+    camera->background = kBlue;
+    Place<MeshRenderer>(Vec3(0, -98, 10), Cube(4), Plain(kRed));
+    Camera& portrait = Place<Camera>({0, -100, 0});
+    portrait.SetEnabled(false);
+    portrait.clear = Camera::Clear::Color;
+    portrait.background = kClear;
+    portrait.target = Texture::CreateTarget(64, 64);
+    portrait.Render();
+    Capture();
+
+    const Box2 area{{0, 0}, {100, 100}};
+    const auto draw = [&](const TexturePtr& texture, Box2 clip) {
+        Graphics::DrawFrame(Covering(area, texture, clip));
+        return Graphics::ReadFrame();
+    };
+    EXPECT_EQ(draw(portrait.target, area).At(50, 70), Pack(kRed));
+    EXPECT_EQ(draw(portrait.target, area).At(50, 30), Pack(kBlue));
+    EXPECT_EQ(draw(portrait.target, {{0, 0}, {100, 60}}).At(50, 70), Pack(kBlue));
+
+    const TexturePtr texture = Texture::Create(Bitmap(2, 2, Pack(kRed)), {.smooth = false});
+    EXPECT_EQ(draw(texture, area).At(75, 25), Pack(kRed));
+    texture->Write({1, -1}, Bitmap(2, 2, Pack(kGreen)));
+    EXPECT_EQ(draw(texture, area).At(75, 25), Pack(kGreen));
+    EXPECT_EQ(draw(texture, area).At(75, 75), Pack(kRed));
+}
+
+}  // namespace
+}  // namespace vandrel
