@@ -42,11 +42,15 @@ void TellGameItsStanding() {
     if (!suspended && deviceFocused) SetGameFocus(true);
 }
 
-void TakeInput() { InputFeed::BeginFrame(); }
+void TakeInput() {
+    InputFeed::BeginFrame();
+    Gui::DispatchInput();
+}
 
 void StepPhysics() { Physics::Step(Time::FixedStep()); }
 
 void FinishFrame(bool draw) {
+    Gui::FinishFrame();
     if (draw) DrawScreen();
 }
 
@@ -123,7 +127,7 @@ void Quit() {
 
 void DrawScreen() {
     if (!Graphics::IsStarted()) OpenOffScreen();
-    Graphics::DrawFrame({});
+    Graphics::DrawFrame(Gui::BuildOverlay());
     if (offScreen) offScreen->Present();
 }
 

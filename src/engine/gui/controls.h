@@ -53,6 +53,28 @@ public:
     bool IsUsable() const;
     bool IsPressed() const;
     void Select();
+    /// What `targetGraphic` is multiplied by now.
+    Color Tint();
+
+    /// A click, Return or the gamepad's A, while it is usable.
+    virtual void OnSubmit() {}
+    /// A direction was pressed while it is selected. True keeps the selection from moving.
+    virtual bool OnNudge(Vec2 /*direction*/) { return false; }
+
+    void OnPointerDown(const PointerEvent&) override { ++look->fingers; }
+    void OnPointerUp(const PointerEvent&) override { look->fingers = std::max(0, look->fingers - 1); }
+    void OnClick(const PointerEvent&) override;
+
+private:
+    struct Look {
+        int fingers = 0;
+        Color from;
+        Color to;
+        float changedAt = -kInfinity;
+        float drawnAt = -kInfinity;
+    };
+
+    Transient<Look> look;
 };
 
 /// While it is running, game time runs and nothing from outside covers its middle, keys and the gamepad belong to the
@@ -65,6 +87,7 @@ public:
 
     /// As a player's press does: nothing unless it is usable.
     void Press();
+    void OnSubmit() override { clicked.Emit(); }
 };
 
 class Slider : public Control {
@@ -77,10 +100,21 @@ public:
     Ref<UiRect> handle;
     Signal<float> changed;
 
-    float Value() const;
+    float Value() const { return Clamp(value, minValue, maxValue); }
     /// Clamps, and signals a change.
-    void SetValue(float value);
-    void SetValueQuietly(float value);
+    void SetValue(float newValue);
+    void SetValueQuietly(float newValue);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    bool TakesDrags() const override { return true; }
+    void OnDrag(const PointerEvent& event) override;
+    bool OnNudge(Vec2 direction) override;
+    void OnLateUpdate() override { Show(); }
+
+private:
+    void Show();
+
+    float value = 0;
 };
 
 class Toggle : public Control {
@@ -89,9 +123,15 @@ public:
     Ref<Graphic> checkMark;
     Signal<bool> changed;
 
-    bool IsOn() const;
+    bool IsOn() const { return isOn; }
     void SetOn(bool on);
     void SetOnQuietly(bool on);
+
+    void OnSubmit() override { SetOn(!isOn); }
+    void OnLateUpdate() override { SetOnQuietly(isOn); }
+
+private:
+    bool isOn = false;
 };
 
 /// Shows the chosen option, and opens a list of all of them when pressed.
@@ -104,9 +144,23 @@ public:
     Color listColor = kWhite;
     Signal<int> changed;
 
-    int Value() const;
+    int Value() const { return Clamp(value, 0, static_cast<int>(options.size()) - 1); }
     void SetValue(int index);
     void SetValueQuietly(int index);
+    bool IsOpen() const { return *openList != nullptr; }
+
+    void OnSubmit() override;
+    void OnLateUpdate() override;
+    void OnDisable() override { Close(); }
+
+private:
+    UiRect& BuildList(Object& cover, Vec2 rowSize);
+    Button& BuildRow(Object& content, int index);
+    void ShowCaption();
+    void Close();
+
+    int value = 0;
+    Transient<Ref<Object>> openList;
 };
 
 /// Moves `content` inside `viewport` by drag and wheel, with inertia, on real time.
@@ -124,6 +178,30 @@ public:
     void SetNormalizedPosition(Vec2 position);
     /// Scrolls no further than it takes to show a rectangle of the content.
     void Reveal(const UiRect& rect);
+
+    void OnPointerDown(const PointerEvent&) override { motion->velocity = {}; }
+    void OnPointerUp(const PointerEvent&) override { motion->dragging = false; }
+    bool TakesDrags() const override { return true; }
+    void OnDrag(const PointerEvent& event) override;
+    void OnWheel(float notches) override;
+    void OnLateUpdate() override;
+
+private:
+    struct Motion {
+        bool dragging = false;
+        Vec2 dragged;   ///< In this frame.
+        Vec2 velocity;  ///< Canvas units a second.
+    };
+
+    const UiRect& View() const;
+    Vec2 Axes() const { return Vec2(horizontal, vertical); }
+    /// The content's positions at which it fills the view.
+    Box2 Travel() const;
+    /// From the nearest of those to where it is.
+    Vec2 Overshoot() const;
+    void JumpTo(Vec2 position);
+
+    Transient<Motion> motion;
 };
 
 }  // namespace vandrel

@@ -10,6 +10,14 @@ namespace vandrel {
 
 enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+class TextLayout;
+
+/// Where an alignment lies in a rectangle: (0, 0) is its bottom left and (1, 1) its top right.
+inline Vec2 ShareOf(Align align) {
+    const int index = static_cast<int>(align);
+    return Vec2(index % 3, 2 - index / 3) * 0.5f;
+}
+
 struct TextEdge {
     Color color = kBlack;
     float width = 1.5f;  ///< Canvas units.
@@ -23,12 +31,13 @@ struct TextShadow {
 /// Text in its object's rectangle: a PlainLabel or a RichLabel. Fields are read live.
 class TextLabel : public Graphic {
 public:
-    /// What happens to lines that do not fit.
+    /// What happens to lines that do not fit. The first line always shows.
     enum class Overflow { Spill, Truncate, Ellipsis };
 
     std::string text;
     Font font = Font::Text;
     float fontSize = 24;
+    /// Turns Light into Text; the other fonts are as heavy as they come.
     bool bold = false;
     bool italic = false;
     Align align = Align::Center;
@@ -49,6 +58,16 @@ public:
     Vec2 PreferredSize(float width = kInfinity) const;
     /// Whether any of it is cut off, or spills out of the rectangle where that was not meant.
     bool IsClipped() const;
+    /// The box that its lines fill, in its rectangle's units from the pivot.
+    Box2 TextBounds() const;
+    /// `fontSize`, or what `autoSize` made of it.
+    float FittedSize() const;
+
+    /// For the engine.
+    TextLayout& Layout() const;
+
+private:
+    mutable Transient<std::shared_ptr<TextLayout>> layout;
 };
 
 class PlainLabel : public TextLabel {};

@@ -21,6 +21,7 @@ public:
 
     /// `pressed` and `released` last one frame. Hiding a control lets go of it without a release.
     ButtonState State() const { return hold->state; }
+    bool IsTouched() const { return hold->finger.has_value(); }
 
     /// What it adds to a virtual axis.
     virtual float AxisValue(std::string_view /*axis*/) const { return 0; }
@@ -71,5 +72,7 @@ struct DirectionKeys {
 
 /// Several keys as one.
 ButtonState StateOf(std::span<const Key> keys);
+/// A key that went down and up within one frame still counts for that frame.
+inline bool IsDown(ButtonState state) { return state.held || state.pressed; }
 
 }  // namespace vandrel

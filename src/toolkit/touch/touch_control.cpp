@@ -1,0 +1,71 @@
+#include "toolkit/touch/touch_control.h"
+
+#include "engine/scene/time.h"
+#include "toolkit/touch/touch_button.h"
+
+namespace vandrel {
+namespace {
+
+/// The running controls: VirtualInput is asked many times a frame.
+std::vector<Ref<TouchControl>> running;
+
+void Merge(ButtonState& into, ButtonState other) {
+    into = {into.held || other.held, into.pressed || other.pressed, into.released || other.released};
+}
+
+}  // namespace
+
+void TouchControl::OnPointerDown(const PointerEvent& event) {
+    if (!hold->finger) hold->finger = event;
+}
+
+void TouchControl::OnPointerUp(const PointerEvent& event) {
+    if (hold->finger && hold->finger->touchId == event.touchId) hold->finger.reset();
+}
+
+void TouchControl::OnDrag(const PointerEvent& event) {
+    if (hold->finger && hold->finger->touchId == event.touchId) hold->finger = event;
+}
+
+void TouchControl::OnEnable() { running.emplace_back(this); }
+
+void TouchControl::OnUpdate() {
+    const bool bound = Read(Time::Scale() > 0);
+    const bool held = bound || hold->finger;
+    const bool wasHeld = hold->state.held;
+    hold->state = {held, held && !wasHeld, wasHeld && !held};
+    if (hold->finger) hold->finger->delta = {};
+}
+
+void TouchControl::OnDisable() {
+    *hold = {};
+    std::erase_if(running, [this](const TouchControl* control) { return !control || control == this; });
+}
+
+float VirtualInput::Axis(std::string_view name) {
+    float sum = 0;
+    for (const TouchControl* control : running) sum += control && !name.empty() ? control->AxisValue(name) : 0;
+    return sum;
+}
+
+ButtonState VirtualInput::Button(std::string_view name) {
+    ButtonState state;
+    for (const TouchControl* control : running) {
+        const auto* button = dynamic_cast<const TouchButton*>(control);
+        if (button && button->Feeds(name)) Merge(state, button->State());
+    }
+    return state;
+}
+
+Vec2 DirectionKeys::Direction() const {
+    const auto push = [](std::span<const Key> keys) { return IsDown(StateOf(keys)) ? 1.0f : 0.0f; };
+    return {push(right) - push(left), push(up) - push(down)};
+}
+
+ButtonState StateOf(std::span<const Key> keys) {
+    ButtonState state;
+    for (const Key key : keys) Merge(state, Input::Of(key));
+    return state;
+}
+
+}  // namespace vandrel

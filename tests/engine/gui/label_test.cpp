@@ -1,0 +1,88 @@
+#include "support/gui_kit.h"
+
+namespace vandrel {
+namespace {
+
+struct LabelTest : CanvasTest {
+    template <class T = RichLabel>
+    T& Label(std::string text, Vec2 size = {1000, 100}) {
+        T& label = Box({}, size).Owner().Add<T>();
+        label.text = std::move(text);
+        label.fontSize = 20;
+        return label;
+    }
+};
+
+TEST_F(LabelTest, OnlyRichLabelsTakeTagsAndOnlyRealOnes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a</b><i>é</i>", "aé"},
+        {"<color=#FFD27A>a<size=50%>b</size></color></color>", "ab"},
+        {"1 < 2 <b>> 0", "1 < 2 > 0"},
+        {"<color=#12>a<size=-3>b<size=>", "<color=#12>a<size=-3>b<size=>"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Label(text).ShownText(), shown);
+        EXPECT_EQ(Label<PlainLabel>(text).ShownText(), text);
+    }
+    EXPECT_EQ(Label("<size=200%>Big").PreferredSize(), Label("Big").PreferredSize() * 2.0f);
+}
+
+TEST_F(LabelTest, FontsKernAndFallBack) {
+    for (const Font font : {Font::Text, Font::Light, Font::Title}) {
+        const auto width = [&](std::string text) {
+            auto& label = Label(text);
+            label.font = font;
+            return label.PreferredSize().x;
+        };
+        EXPECT_LT(width("AV"), width("A") + width("V") - 0.5f);
+        for (const char32_t character : std::u32string(U"★✓…Жş")) EXPECT_TRUE(HasGlyph(font, character));
+        EXPECT_FALSE(HasGlyph(font, U'龍'));
+    }
+    EXPECT_GT(RenderGlyph(Font::Icons, IconCharacter("fire").value(), 64).height, 32);
+    EXPECT_EQ(IconCharacter("no such icon"), std::nullopt);
+}
+
+TEST_F(LabelTest, WrapsAtWordsAndFollowsItsFields) {
+    const float word = Label("dragon").PreferredSize().x;
+    auto& label = Label("dragon dragon dragon", {word, 72});
+    EXPECT_THAT(label.TextBounds(), Spans(0, 0, word, 72));
+    EXPECT_FALSE(label.IsClipped());
+    label.text += " dragon";
+    EXPECT_TRUE(label.IsClipped());
+    label.wrap = false;
+    EXPECT_FALSE(label.IsClipped());
+    EXPECT_FLOAT_EQ(label.TextBounds().Height(), 24);
+}
+
+TEST_F(LabelTest, AutoSizeTakesTheLargestThatSplitsNoWord) {
+    const float widthAt20 = Label("FIREBALL").PreferredSize().x;
+    auto& label = Label("FIREBALL", {widthAt20, 500});
+    label.autoSize = Range(8, 40);
+    EXPECT_EQ(label.FittedSize(), 20);
+    EXPECT_FALSE(label.IsClipped());
+    RectOf(label).size.x = widthAt20 / 4;
+    EXPECT_EQ(label.FittedSize(), 8);
+    EXPECT_TRUE(label.IsClipped());
+}
+
+TEST_F(LabelTest, AnEllipsisStaysInsideAndKeepsTheFirstLine) {
+    for (const bool wrap : {true, false}) {
+        auto& label = Label("The raiders took every egg from the nest", {150, 10});
+        label.overflow = TextLabel::Overflow::Ellipsis;
+        label.wrap = wrap;
+        EXPECT_TRUE(label.IsClipped());
+        EXPECT_THAT(label.TextBounds().Width(), testing::AllOf(testing::Gt(100), testing::Le(150)));
+        EXPECT_FLOAT_EQ(label.TextBounds().Height(), 24);
+    }
+}
+
+TEST_F(LabelTest, ACloneSetsItsOwnText) {
+    auto& label = Label("one");
+    EXPECT_EQ(label.ShownText(), "one");
+    auto& copy = *label.Owner().Clone(&canvas.Owner()).Get<TextLabel>();
+    copy.text = "two";
+    EXPECT_THAT(Texts(), testing::ElementsAre("one", "two"));
+}
+
+}  // namespace
+}  // namespace vandrel
