@@ -149,6 +149,8 @@ int Playtest::Logged(std::string_view text) const {
         std::ranges::count_if(logLines, [&](const LogLine& line) { return Contains(line.text, text); }));
 }
 
-void Playtest::FailOnScreen(const std::string& message) const { throw PlaytestFailure(message); }
+void Playtest::FailOnScreen(const std::string& message) const {
+    throw PlaytestFailure(Format("{0}. Scene {1} shows: {2}", message, Scenes::Current(), Join(Texts(), " | ")));
+}
 
 }  // namespace vandrel

@@ -1,0 +1,3 @@
+#include "content/game_definition.h"
+
+int main() { return vandrel::Runtime::RunInWindow(vandrel::Vandrel()); }
