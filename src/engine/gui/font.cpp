@@ -74,9 +74,18 @@ Library& Fonts() {
     return library;
 }
 
+/// Old-style figures make "10" read as "Io": takes the digit of a capital's height where the font has one.
+FT_UInt LiningFigure(FT_Face face, FT_UInt digit) {
+    std::array<char, 32> name{};
+    if (FT_Get_Glyph_Name(face, digit, name.data(), name.size())) return digit;
+    const FT_UInt lining = FT_Get_Name_Index(face, (std::string(name.data()) + ".lf").c_str());
+    return lining != 0 ? lining : digit;
+}
+
 Glyph GlyphIn(std::uint8_t number, char32_t character) {
     const FT_Face face = Fonts().At(number).outlines;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
+    FT_UInt index = FT_Get_Char_Index(face, character);
+    if (character >= '0' && character <= '9') index = LiningFigure(face, index);
     FT_Fixed advance = 0;
     FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
     return {number, static_cast<std::uint16_t>(index), static_cast<float>(advance) / face->units_per_EM};

@@ -40,6 +40,7 @@ TEST_F(LabelTest, FontsKernAndFallBack) {
     }
     EXPECT_GT(RenderGlyph(Font::Icons, IconCharacter("fire").value(), 64).height, 32);
     EXPECT_EQ(IconCharacter("no such icon"), std::nullopt);
+    EXPECT_NEAR(RenderGlyph(Font::Title, U'1', 100).height, RenderGlyph(Font::Title, U'H', 100).height, 8);
 }
 
 TEST_F(LabelTest, WrapsAtWordsAndFollowsItsFields) {

@@ -42,7 +42,6 @@ TEST_F(TouchTest, ThreeFingersSteerLookAndPressAtOnce) {
     EXPECT_TRUE(VirtualInput::Button("Run").held);
 
     FingerMove(1, {772, 400});
-    if (VirtualInput::Axis("Look") == 0) Frames();
     EXPECT_FLOAT_EQ(VirtualInput::Axis("Look"), 0.1f);
     Frames();
     EXPECT_EQ(VirtualInput::Axis("Look"), 0);
