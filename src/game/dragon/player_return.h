@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/creature/creature.h"
+
+namespace vandrel {
+
+/// Wakes the dead player at the start point, at full health. A mode with an end of its own disables it.
+class PlayerReturn : public Component {
+public:
+    Vec3 startPoint{};
+    float startYaw = 0;
+    float delay = 4;  ///< Seconds.
+
+private:
+    void OnUpdate() override;
+
+    float secondsDead = 0;
+};
+
+}  // namespace vandrel

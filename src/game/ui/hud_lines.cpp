@@ -1,0 +1,118 @@
+#include "game/ui/hud_lines.h"
+
+#include <algorithm>
+
+#include "game/core/control_options.h"
+#include "game/ui/ui_juice.h"
+#include "game/ui/ui_kit.h"
+
+namespace vandrel {
+namespace {
+
+using enum HudLines::Slot;
+
+struct Rank {
+    std::string_view name;
+    HudLines::Slot slot;
+    int priority;
+};
+
+constexpr Rank kRanks[] = {
+    {"RaceMode UI", Status, 100},     {"Arena UI", Status, 100},
+    {"Boss Rush UI", Status, 100},    {"Mission UI", Status, 93},
+    {"Mission Boss UI", Status, 92},  {"Event UI", Status, 90},
+    {"Encounter UI", Status, 88},     {"Mission Bonus UI", Status, 86},
+    {"Elite UI", Status, 84},         {"Story Main UI", Status, 82},
+    {"Hard Mode UI", Status, 80},     {"Level Hint UI", Status, 78},
+    {"Guide UI", Status, 75},         {"Race UI", Status, 72},
+    {"Story Side UI", Status, 60},    {"Camp UI", Status, 50},
+    {"Secret UI", Status, 45},        {"Item UI", Status, 40},
+    {"Burn UI", Status, 35},          {"Daily UI", Status, 20},
+    {"Bounty UI", Status, 15},        {"Story Dialogue UI", Announce, 100},
+    {"Level Intro UI", Announce, 95}, {"Region Banner UI", Announce, 90},
+    {"Combo UI", Feedback, 60},       {"Traversal UI", Feedback, 55},
+    {"Toast UI", Feedback, 50},
+};
+constexpr std::string_view kCounters[] = {"Coins UI", "Eggs UI", "Secrets Counter UI"};
+constexpr std::string_view kBossPrefix = "Boss UI";
+constexpr int kBossPriority = 85;
+constexpr int kUnlistedPriority = 10;
+
+constexpr float kRescanSeconds = 0.1f;
+constexpr float kLiftedFeedbackY = -214;
+constexpr Vec2 kBackdropMargin{18, 6};
+constexpr float kLeastBarWidth = 360;
+
+bool IsLineName(std::string_view name) {
+    return (name.ends_with(" UI") || name.starts_with(kBossPrefix)) && std::ranges::count(kCounters, name) == 0;
+}
+
+}  // namespace
+
+bool HudLines::Line::Showing() const { return text->Owner().IsActiveInTree() && !text->text.empty(); }
+
+void HudLines::Classify(Line& line, std::string_view name) {
+    const Rank* rank = std::ranges::find(kRanks, name, &Rank::name);
+    const bool listed = rank != std::end(kRanks);
+    line.slot = listed ? rank->slot : Status;
+    line.priority = listed ? rank->priority : name.starts_with(kBossPrefix) ? kBossPriority : kUnlistedPriority;
+}
+
+void HudLines::Search(Object& stats) {
+    rescan -= Time::RealDelta();
+    if (rescan > 0) return;
+    rescan = kRescanSeconds;
+    FindLines(stats);
+}
+
+void HudLines::FindLines(Object& stats) {
+    for (Object* child : stats.Children()) {
+        const auto isIts = [child](const Line& line) { return line.root && &line.root->Owner() == child; };
+        if (!IsLineName(child->Name()) || std::ranges::any_of(lines, isIts)) continue;
+        if (auto* text = child->GetBelow<TextLabel>(Inactive::Include)) Manage(*child, *text);
+    }
+}
+
+void HudLines::Manage(Object& root, TextLabel& text) {
+    Image& backdrop = UiKit::Img(root, "Backdrop", UiTheme::Pick(&UiTheme::row), true, 1 / 2.5f);
+    backdrop.color = {0.05f, 0.03f, 0.1f, 0.55f};
+    backdrop.Owner().MoveToFirst();
+    text.outline = TextEdge{kBlack.WithAlpha(0.8f), 1.5f};
+    if (auto* image = root.Get<Image>()) image->SetEnabled(false);
+
+    Line line{.text = text, .backdrop = RectOf(backdrop), .root = RectOf(root), .group = root.GetOrAdd<CanvasGroup>()};
+    line.group->blocksPointer = false;
+    line.group->interactable = false;
+    Classify(line, root.Name());
+    const auto place = std::ranges::upper_bound(lines, line.priority, std::greater{}, &Line::priority);
+    lines.insert(place, line);
+}
+
+void HudLines::LayOut() {
+    std::erase_if(lines, [](const Line& line) { return !line.text || !line.backdrop; });
+    const float textScale = ControlOptions::TextScale();
+    const float feedbackY = dialogueBar && dialogueBar->IsActiveInTree() ? kLiftedFeedbackY : FeedbackY;
+    std::array<int, 3> taken{};
+    for (Line& line : lines) {
+        const bool showing = line.Showing();
+        line.backdrop->Owner().SetActive(showing);
+        if (showing) {
+            const int row = taken[static_cast<int>(line.slot)]++;
+            line.group->alpha = row < (line.slot == Status ? MaxStatus : 1) ? 1 : 0;
+            const float statusY = StatusTop - StatusSpacing * textScale * row;
+            line.root->position = {0, line.slot == Status ? statusY : line.slot == Announce ? AnnounceY : feedbackY};
+            if (!line.wasShown) UiJuice::PopIn(line.text->Owner(), 0, 0.6f);
+            Fit(line, textScale);
+        }
+        line.wasShown = showing;
+    }
+}
+
+void HudLines::Fit(Line& line, float textScale) {
+    const Vec2 size = line.text->PreferredSize() * line.text->Owner().LocalScale().x + kBackdropMargin;
+    line.root->Owner().SetLocalScale(std::min(textScale, MaxLineWidth / size.x));
+    const Object* bar = line.backdrop->Owner().FindChild("Bar Fill");
+    line.backdrop->size = {bar && bar->IsActive() ? std::max(size.x, kLeastBarWidth) : size.x, size.y};
+}
+
+}  // namespace vandrel

@@ -1,0 +1,143 @@
+#include "playtest/pilot.h"
+
+#include "engine/input/input_feed.h"
+#include "engine/math/format.h"
+#include "game/ui/weapon_enable.h"
+#include "toolkit/creature/creature_input.h"
+#include "toolkit/touch/touch_stick.h"
+
+namespace vandrel {
+namespace {
+
+/// The control of that name, if a finger can reach it now.
+const Object* Reachable(std::string_view name) {
+    const TouchPanel* panel = Find<TouchPanel>();
+    const Object* control = panel ? panel->Owner().FindBelow(name) : nullptr;
+    return control && control->IsActiveInTree() && Time::Scale() > 0 ? control : nullptr;
+}
+
+const char* ButtonName(Pilot::Attack attack) {
+    switch (attack) {
+        case Pilot::Attack::FireBall: return Controls::kFireBall;
+        case Pilot::Attack::FireBreath: return Controls::kFireBreath;
+        default: return Controls::kBite;
+    }
+}
+
+}  // namespace
+
+Creature& Pilot::Dragon() {
+    Creature* dragon = Creature::Player();
+    if (!dragon) throw PlaytestFailure("There is no dragon in the scene \"" + Scenes::Current() + "\"");
+    return *dragon;
+}
+
+void Pilot::Repeat(const Action& frame, const std::function<bool()>& done, double limitSeconds,
+                   const std::string& what) {
+    for (int frames = RoundToInt(limitSeconds * Playtest::kFramesPerSecond); !done(); --frames) {
+        if (frames <= 0) {
+            const Vec3 at = Dragon().Position();
+            throw PlaytestFailure(Format("Could not {0} in {1:0.#} s; she is at {2:0} {3:0} {4:0}{5}", what,
+                                         limitSeconds, at.x, at.y, at.z,
+                                         Time::Scale() > 0 ? "" : ", and time is stopped"));
+        }
+        frame();
+    }
+    Frame();
+}
+
+void Pilot::FlyTo(Vec3 point, double limitSeconds, float tolerance) {
+    const auto distance = [&] { return Distance(Dragon().Center(), point); };
+    const auto fly = [&] {
+        const bool near = distance() < 60;
+        FrameTowards(point, {.arrive = true, .clearance = near ? 0.0f : 8.0f}, !near);
+    };
+    Repeat(
+        fly, [&] { return distance() <= tolerance; }, limitSeconds,
+        Format("fly to {0:0} {1:0} {2:0}", point.x, point.y, point.z));
+}
+
+void Pilot::Land(double limitSeconds) {
+    Repeat([this] { FrameOfLanding(); }, [] { return Dragon().IsGrounded(); }, limitSeconds, "land");
+}
+
+void Pilot::FrameTowards(Vec3 point, FlightPlan plan, bool sprint) {
+    const Creature& dragon = Dragon();
+    if (!dragon.IsFlying() || dragon.IsLanding()) Tap(Finger::Fly, Reachable("Button-Fly"));
+    Intent intent = SteerInFlight(dragon, point, plan);
+    intent.sprint = sprint && intent.forward > 0.9f && HasBreathToSprint();
+    Frame(intent);
+}
+
+void Pilot::FrameOnFootTowards(Vec3 point) {
+    if (Dragon().IsFlying()) return FrameOfLanding();
+    Intent intent = SteerOnGround(Dragon(), point - Dragon().Position());
+    intent.sprint = true;
+    Frame(intent);
+}
+
+void Pilot::FrameOfLanding() {
+    if (Dragon().IsFlying() && !Dragon().IsLanding()) Tap(Finger::Fly, Reachable("Button-Fly"));
+    Frame();
+}
+
+bool Pilot::HasBreathToSprint() {
+    // Some stamina is kept for a roll.
+    const float stamina = Dragon().stamina.Fraction();
+    catchingBreath = stamina < (catchingBreath ? 0.5f : 0.2f);
+    return !catchingBreath;
+}
+
+void Pilot::Frame(const Intent& intent, std::optional<Attack> attack) {
+    Push(Finger::Stick, "Joystick", {intent.sideways, intent.forward});
+    Push(Finger::Climb, "Fly Up And Down", {0, intent.vertical});
+    if (intent.sprint) Hold(Finger::Sprint, Reachable("Button-Run"));
+    if (attack) UseAttack(*attack);
+    LiftUnusedFingers();
+    game.Frames();
+}
+
+void Pilot::UseAttack(Attack attack) {
+    if (const Object* button = Reachable(ButtonName(attack))) return Hold(Finger::Attack, button);
+    Tap(Finger::Changer, Reachable("Button"));
+}
+
+void Pilot::Push(Finger finger, const char* stickName, Vec2 push) {
+    const Object* object = Reachable(stickName);
+    if (!object || (Length(push) < 0.01f && !fingers.contains(finger))) return;
+    const Box2 box = RectOf(*object).ScreenBox();
+    // The thumb comes down in the middle, and pushes far enough to get past the dead zone.
+    const float deadZone = object->Get<TouchStick>()->deadZone;
+    const Vec2 reach = Normalize(push) * Lerp(deadZone, 1, Length(push));
+    Touch(finger, box.Center() + (fingers.contains(finger) ? reach * box.Size() / 2.0f : Vec2{}));
+    if (push == Vec2{}) fingers[finger].used = false;
+}
+
+void Pilot::Hold(Finger finger, const Object* control) {
+    if (control) Touch(finger, RectOf(*control).ScreenBox().Center());
+}
+
+void Pilot::Tap(Finger finger, const Object* control) {
+    if (!fingers.contains(finger)) Hold(finger, control);
+}
+
+void Pilot::Touch(Finger finger, Vec2 position) {
+    const int id = static_cast<int>(finger);
+    fingers.contains(finger) ? InputFeed::FingerMove(id, position) : InputFeed::FingerDown(id, position);
+    fingers[finger] = {position};
+}
+
+void Pilot::LiftUnusedFingers() {
+    std::erase_if(fingers, [](const auto& entry) {
+        if (!entry.second.used) InputFeed::FingerUp(static_cast<int>(entry.first), entry.second.position);
+        return !entry.second.used;
+    });
+    for (auto& [finger, contact] : fingers) contact.used = false;
+}
+
+void Pilot::LetGo() {
+    for (auto& [finger, contact] : fingers) contact.used = false;
+    LiftUnusedFingers();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "game/ui/weapon_enable.h"
+#include "playtest/pilot.h"
+#include "toolkit/creature/damage.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kFightRange = 130;
+/// Where she hovers to shoot: out of reach of bites, and close enough to hit.
+constexpr float kShootingDistance = 42;
+constexpr float kShootingHeight = 17;
+constexpr float kBiteDistance = 7;
+constexpr float kAimedWithin = 24;
+
+/// Whether the dragon's rarity lets her use more than the bite here.
+bool HasFireballs() {
+    const WeaponEnable* weapons = Find<WeaponEnable>();
+    return weapons && weapons->weaponChangerButton->IsActive();
+}
+
+bool Sees(const Creature& dragon, Vec3 point) {
+    return !Physics::Linecast(dragon.Center(), point, {.layers = MaskOf(Layers::kDefault)});
+}
+
+bool Faces(const Creature& dragon, Vec3 point) {
+    return std::abs(DeltaAngle(dragon.Yaw(), YawOf(point - dragon.Position()))) < kAimedWithin;
+}
+
+}  // namespace
+
+Creature* Pilot::NearestFoe(float range) {
+    const Creature& dragon = Dragon();
+    Creature* nearest = nullptr;
+    for (const DamageReceiver* receiver : DamageReceiver::OpenTo(&dragon)) {
+        Creature& other = receiver->Victim();
+        const float distance = Distance(other.Position(), dragon.Position());
+        if (other.side != Side::Foe || other.IsDead() || distance >= range) continue;
+        nearest = &other;
+        range = distance;
+    }
+    return nearest;
+}
+
+void Pilot::Fight(double limitSeconds) {
+    const auto fight = [this] {
+        if (Dragon().IsDead()) throw PlaytestFailure("She died in the fight");
+        FrameAgainst(*NearestFoe(kFightRange));
+    };
+    Repeat(
+        fight, [] { return !NearestFoe(kFightRange); }, limitSeconds, "win the fight");
+}
+
+void Pilot::FrameAgainst(const Creature& foe) {
+    const Creature& dragon = Dragon();
+    const Vec3 target = foe.Center();
+    const float distance = FlatDistance(target, dragon.Center());
+    if (!HasFireballs()) {
+        if (Distance(target, dragon.Center()) - foe.Radius() > kBiteDistance ||
+            (foe.IsFlying() && !dragon.IsFlying())) {
+            return FrameTowards(target + kUp, {.arrive = !foe.IsFlying(), .clearance = 0}, distance > 20);
+        }
+        return FrameAttacking(target, Attack::Bite);
+    }
+
+    if (!dragon.IsFlying() || !Sees(dragon, target) || distance > 2 * kShootingDistance) {
+        return FrameTowards(target + kUp * kShootingHeight, {.arrive = true}, distance > 3 * kShootingDistance);
+    }
+    // Hovers and shoots; when the foe is right below, flies on to make room.
+    const float height = dragon.Center().y - target.y;
+    const bool tooClose = distance < std::abs(height) / 2;
+    Intent intent = tooClose ? Intent{.forward = 1} : SteerToFace(dragon, target);
+    if (distance > kShootingDistance && Faces(dragon, target)) intent.forward = 0.6f;
+    if (!foe.IsFlying()) intent.vertical = Clamp((kShootingHeight - height) / 8, -0.25f, 1);
+    Frame(intent, Faces(dragon, target) ? std::optional(Attack::FireBall) : std::nullopt);
+}
+
+void Pilot::FrameAttacking(Vec3 point, Attack attack) {
+    Frame(SteerToFace(Dragon(), point), Faces(Dragon(), point) ? std::optional(attack) : std::nullopt);
+}
+
+}  // namespace vandrel
