@@ -15,6 +15,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
         finished = true;
     });
     AddDeviceCommands(*this);
+    AddDragonCommands(*this);
     AddInputCommands(*this);
     AddReportCommands(*this);
     AddScreenCommands(*this);

@@ -59,6 +59,8 @@ class Signal : public SignalBase {
 public:
     using Function = std::function<void(Args...)>;
 
+    Signal() = default;
+
     /// An empty function is ignored, here and below.
     ListenerId Connect(Function function) { return Listen(std::move(function), nullptr, false); }
     /// The listener goes when its owner does, and so may capture the owner's `this`.
