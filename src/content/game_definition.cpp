@@ -1,5 +1,9 @@
 #include "content/game_definition.h"
 
+#include "game/core/ads/ad_pacing.h"
+#include "game/core/ads/thread_save_executor.h"
+#include "game/core/loc.h"
+
 namespace vandrel {
 namespace {
 
@@ -11,10 +15,13 @@ void RegisterScenes() {}
 void BeforeFirstScene() {
     RegisterAssets();
     RegisterScenes();
+    ThreadSaveExecutor::Boot();
+    // Settles the language, so that even the first dates and numbers follow it.
+    Loc::Current();
 }
 
 /// The start-up hooks, in the one order in which they run.
-void AfterFirstScene() {}
+void AfterFirstScene() { AdPacing::Runner::Boot(); }
 
 }  // namespace
 

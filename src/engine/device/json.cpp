@@ -71,26 +71,29 @@ std::string WriteScalar(const nlohmann::json& scalar) {
     return scalar.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-struct Writer {
+}  // namespace
+
+struct Json::Writer {
+    const char* comma;
+    const char* colon;
+
     std::string operator()(std::monostate) const { return "null"; }
     std::string operator()(const auto& scalar) const { return WriteScalar(scalar); }
 
     std::string operator()(const Json::Array& items) const {
         std::string text;
-        for (const Json& item : items) text += (text.empty() ? "" : ", ") + item.ToString();
+        for (const Json& item : items) text += (text.empty() ? "" : comma) + std::visit(*this, item.value);
         return "[" + text + "]";
     }
 
     std::string operator()(const Json::Members& members) const {
         std::string text;
         for (const auto& [key, member] : members) {
-            text += (text.empty() ? "" : ", ") + WriteScalar(key) + ": " + member.ToString();
+            text += (text.empty() ? "" : comma) + WriteScalar(key) + colon + std::visit(*this, member.value);
         }
         return "{" + text + "}";
     }
 };
-
-}  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text) {
     Builder builder;
@@ -98,7 +101,9 @@ std::optional<Json> Json::Parse(std::string_view text) {
     return std::move(builder.result);
 }
 
-std::string Json::ToString() const { return std::visit(Writer(), value); }
+std::string Json::ToString() const { return std::visit(Writer{", ", ": "}, value); }
+
+std::string Json::ToCompactString() const { return std::visit(Writer{",", ":"}, value); }
 
 bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value); }
 

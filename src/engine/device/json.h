@@ -30,6 +30,8 @@ public:
     static std::optional<Json> Parse(std::string_view text);
     /// On one line.
     std::string ToString() const;
+    /// Without blanks after commas and colons.
+    std::string ToCompactString() const;
 
     bool IsNull() const;
     std::optional<bool> AsBool() const;
@@ -46,6 +48,8 @@ public:
     Json& Set(std::string key, Json member);
 
 private:
+    struct Writer;
+
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members> value;
 };
 

@@ -27,6 +27,8 @@ public:
         std::function<void()> rewarded;
         std::function<void()> closed;
         std::function<void(std::string error)> failed;
+        /// What the showing earned, from a network that pays.
+        std::function<void(std::int64_t millionths, std::string currency)> paid;
     };
     /// Called with the reason, or with nothing on success.
     using Completion = std::function<void(std::optional<std::string> error)>;
@@ -40,6 +42,8 @@ public:
     virtual bool IsReady() const = 0;
     /// Uses up the loaded video. The game is suspended while it plays.
     virtual void Show(ShowCallbacks callbacks) = 0;
+    /// Where the videos come from, for the log.
+    virtual std::string NetworkName() const { return "House"; }
 };
 
 struct AnalyticsEvent {
@@ -75,6 +79,9 @@ public:
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
     virtual std::vector<Notification> Scheduled() const = 0;
+    /// Removes what has been delivered, on a device that keeps a list of that.
+    virtual void Dismiss(int /*id*/) {}
+    virtual void DismissAll() {}
 };
 
 class StoreService {

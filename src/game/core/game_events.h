@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace vandrel {
+struct AnalyticsEvent;
+}
+
 /// The one door to analytics. Ids are lower-case and joined by colons; no failure ever reaches the caller.
 namespace vandrel::GameEvents {
 
@@ -15,8 +19,12 @@ struct LevelNumbers {
     int mission = 0;
 };
 
+/// Starts analytics with the event "app:started", once a run: a failed start is not tried again.
+void InitializeAnalytics();
 /// Starts analytics if nothing has yet. While this is false, events are dropped.
 bool Ready();
+/// For an event that needs fields of its own.
+void Send(const AnalyticsEvent& event);
 void Design(std::string_view id, std::optional<float> value = {});
 void Progression(ProgressionStatus status, int chapter, int mission, std::optional<int> score = {});
 void Ad(AdAction action, std::string_view format, std::string_view provider, std::string_view placement);

@@ -69,10 +69,10 @@ public:
     /// The number of the level last chosen, from 1.
     static int GetLevelForCurrentId();
 
-    void SaveData() const { dataSaver.Save(dataStore); }
+    void SaveData() { dataSaver.Save(dataStore); }
 
     void OnWake() override;
-    void OnStart() override { SetVolumes(GetVolumes(), false); }
+    void OnStart() override;
 
 private:
     static constexpr const char* kSavedGameFile = "save";

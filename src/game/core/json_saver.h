@@ -14,18 +14,19 @@ public:
     explicit JsonSaver(std::string baseName);
 
     /// A failure is a warning.
-    void Save(const GameDataStore& record) const;
+    void Save(const GameDataStore& record);
     /// Restores a damaged file from the backup. Nothing when there is no file, or neither can be read.
-    std::optional<GameDataStore> Load() const;
+    std::optional<GameDataStore> Load();
 
 private:
     void WriteWithBackup(const std::string& text) const;
-    void WriteDirectly(const std::string& text) const;
-    void RestoreBackup() const;
+    void RestoreBackup();
 
     std::string file;
     std::string temporaryFile;
     std::string backupFile;
+    /// The file is damaged and could not be restored, so it must not replace the backup.
+    bool backupIsOnlyCopy = false;
 };
 
 }  // namespace vandrel

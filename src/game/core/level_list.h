@@ -8,6 +8,9 @@
 
 namespace vandrel {
 
+/// The preference that holds the position of the level last chosen, from 0.
+inline constexpr std::string_view kLevelNumberKey = "LevelNumber";
+
 struct LevelItem {
     /// The key under which the save record keeps the level's stars.
     std::string id;

@@ -38,4 +38,12 @@ public:
     }
 };
 
+/// Makes a service that no scene holds: a component on an object of its own that survives scene loads.
+template <class T>
+T& CreatePersistent(std::string objectName) {
+    Object& object = Object::Create(std::move(objectName));
+    object.MakePersistent();
+    return object.Add<T>();
+}
+
 }  // namespace vandrel

@@ -1,0 +1,117 @@
+#include "game/core/translation_table.h"
+
+#include <algorithm>
+
+#include "engine/math/strings.h"
+
+namespace vandrel {
+namespace {
+
+constexpr std::string_view kFirstPlaceholder = "{0}";
+/// Placeholders up to {9} match, but only these are filled in.
+constexpr int kFilledPlaceholders = 6;
+/// Timers and counters make new texts without end, so the remembered answers are dropped at this many.
+constexpr std::size_t kMaxDerived = 2048;
+
+std::string Unescape(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\t", "\t"); }
+
+bool StartsWithPlaceholder(std::string_view text) {
+    return text.size() >= kFirstPlaceholder.size() && text[0] == '{' && text[1] >= '0' && text[1] <= '9' &&
+           text[2] == '}';
+}
+
+bool IsInsideCharacter(std::string_view text, std::size_t at) { return at < text.size() && (text[at] & 0xC0) == 0x80; }
+
+}  // namespace
+
+TranslationTable::Pattern::Pattern(std::string_view key, std::string translated)
+    : translation(std::move(translated)), keyLength(DecodeUtf8(key).size()) {
+    while (!key.empty()) {
+        if (StartsWithPlaceholder(key)) {
+            slots.push_back({key[1] - '0'});
+            key.remove_prefix(kFirstPlaceholder.size());
+        } else {
+            (slots.empty() ? prefix : slots.back().following) += key.front();
+            key.remove_prefix(1);
+        }
+    }
+}
+
+bool TranslationTable::Pattern::Match(std::string_view text, Captures& captures) const {
+    return text.starts_with(prefix) && text.ends_with(slots.back().following) &&
+           MatchFrom(0, text.substr(prefix.size()), captures);
+}
+
+bool TranslationTable::Pattern::MatchFrom(std::size_t slot, std::string_view rest, Captures& captures) const {
+    if (slot == slots.size()) return rest.empty();
+    const auto& [number, following] = slots[slot];
+    for (auto end = rest.find(following, 1); end != rest.npos; end = rest.find(following, end + 1)) {
+        if (IsInsideCharacter(rest, end) || !MatchFrom(slot + 1, rest.substr(end + following.size()), captures))
+            continue;
+        if (captures[number].empty()) captures[number] = rest.substr(0, end);
+        return true;
+    }
+    return false;
+}
+
+TranslationTable::TranslationTable(std::string_view text) {
+    for (const std::string& line : Split(text, '\n')) AddLine(line);
+    std::ranges::stable_sort(patterns, std::greater(), &Pattern::keyLength);
+}
+
+void TranslationTable::AddLine(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == line.npos || tab == 0) return;
+
+    const std::string key = Unescape(line.substr(0, tab));
+    const std::string translation = Unescape(line.substr(tab + 1));
+    // A bare placeholder would capture any whole text and then translate it again, for ever.
+    if (translation.empty() || key == kFirstPlaceholder) return;
+
+    if (Contains(key, kFirstPlaceholder)) {
+        patterns.emplace_back(key, translation);
+    } else {
+        exact[key] = translation;
+        upper.emplace(ToUpper(key), ToUpper(translation));
+    }
+}
+
+std::string TranslationTable::Translate(std::string_view english) {
+    if (const auto found = exact.find(english); found != exact.end()) return found->second;
+    if (const auto found = derived.find(english); found != derived.end()) return found->second;
+
+    std::string answer = Derive(english);
+    if (derived.size() >= kMaxDerived) derived.clear();
+    derived.emplace(english, answer);
+    return answer;
+}
+
+std::string TranslationTable::Derive(std::string_view english) {
+    const std::string_view trimmed = Trim(english);
+    if (const std::string* translation = FindTrimmed(trimmed)) {
+        return std::string(english).replace(english.find(trimmed), trimmed.size(), *translation);
+    }
+    Captures captures;
+    for (const Pattern& pattern : patterns) {
+        if (pattern.Match(english, captures)) return Fill(pattern.translation, captures);
+    }
+    return std::string(english);
+}
+
+const std::string* TranslationTable::FindTrimmed(std::string_view trimmed) const {
+    if (const auto found = exact.find(trimmed); found != exact.end()) return &found->second;
+    // The keys here are all in capitals, so only a text in capitals can match.
+    const auto found = upper.find(trimmed);
+    return found == upper.end() ? nullptr : &found->second;
+}
+
+std::string TranslationTable::Fill(std::string translation, const Captures& captures) {
+    for (int number = 0; number < kFilledPlaceholders; ++number) {
+        if (captures[number].empty()) continue;
+        translation = ReplaceAll(translation, "{" + std::to_string(number) + "}", Translate(captures[number]));
+    }
+    return translation;
+}
+
+}  // namespace vandrel
