@@ -80,7 +80,7 @@ void OpenOffScreen() {
 
 }  // namespace
 
-void StartHeadless(const GameDefinition& game, Int2 screenSize) {
+void Start(const GameDefinition& game, Int2 screenSize) {
     Resize(screenSize);
     Scenes::Loaded().Connect([hook = game.afterFirstScene](const std::string&) mutable {
         if (hook) std::exchange(hook, nullptr)();

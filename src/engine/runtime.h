@@ -23,8 +23,9 @@ namespace Runtime {
 /// Opens the window and plays until the player quits. Returns the program's exit code.
 int RunInWindow(const GameDefinition& game);
 
-/// The same game without a window or a sound device, stepped from outside.
-void StartHeadless(const GameDefinition& game, Int2 screenSize);
+// What RunInWindow is made of. Called from outside, these run the same game without a window or a sound device.
+
+void Start(const GameDefinition& game, Int2 screenSize);
 /// One whole frame; while suspended, only the clock moves. Drawing opens an off-screen context the first time.
 void Step(float seconds, bool draw = false);
 void SetFocused(bool focused);

@@ -50,7 +50,7 @@ public:
         Device().video = videos;
         Preferences::SetBackgroundSaving(true);
 
-        StartHeadless(game, window.PixelSize());
+        Start(game, window.PixelSize());
         frameStart = frameDue = Stopwatch::now();
         while (!QuitRequested()) {
             TakeEvents();

@@ -53,7 +53,7 @@ Playtest::~Playtest() {
 void Playtest::Start(std::string_view scene) {
     if (stage == Stage::NotStarted) {
         stage = Stage::Running;
-        Runtime::StartHeadless(definition, {App::ScreenWidth(), App::ScreenHeight()});
+        Runtime::Start(definition, {App::ScreenWidth(), App::ScreenHeight()});
         Frames(kFramesToSettle);
     }
     if (scene.empty()) return;

@@ -99,8 +99,10 @@ public:
     using ChoiceScreen::ChoiceScreen;
 
     void Open() override {
-        Object& page = OpenPage("Consent Form", kNight.WithAlpha(0.88f));
-        Object& card = AddPanel(page, "Card", {}, {1120, 620}, kSlate).Owner();
+        Object& page = OpenPage("Consent Form", kBlack.WithAlpha(0.75f));
+        constexpr Vec2 kCardSize{1120, 620};
+        AddPanel(page, "Rim", {}, kCardSize + 8.0f, kGold).borderScale *= 1.14f;
+        Object& card = AddPanel(page, "Card", {}, kCardSize, kSlate).Owner();
         AddText(card, "Videos for rewards", {0, 205}, {1000, 110}, 76, kGold).font = Font::Title;
         AddText(card,
                 "The game can offer you short videos in return for rewards. They play only when you ask for one, "
@@ -130,9 +132,7 @@ public:
         countdown = AddText(page, "", kDialPosition, Vec2(292), 160, kWhite);
 
         AddText(page, "Your reward is on its way", {0, -120}, {1600, 120}, 84, kGold).font = Font::Title;
-        AddText(page, "Rest your wings for a moment. Closing early gives up the reward.", {0, -215}, {1600, 70}, 38,
-                kMist)
-            .font = Font::Light;
+        AddText(page, "Stay until the end to collect it.", {0, -215}, {1600, 70}, 44, kMist).font = Font::Light;
         AddChoice(page, "Close", {0, -380}, false);
     }
 
