@@ -1,5 +1,7 @@
 #include "content/game_definition.h"
 
+#include "content/art/effects/effect_materials.h"
+#include "content/scenes/open_world/open_world_scene.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/loc.h"
@@ -8,9 +10,9 @@ namespace vandrel {
 namespace {
 
 /// Names everything that is made on demand. Nothing is built here.
-void RegisterAssets() {}
+void RegisterAssets() { RegisterEffectMaterials(); }
 
-void RegisterScenes() {}
+void RegisterScenes() { RegisterOpenWorldScene(); }
 
 void BeforeFirstScene() {
     RegisterAssets();

@@ -1,0 +1,118 @@
+#include "content/art/scenery/scenery.h"
+
+#include <map>
+
+#include "content/art/scenery/scenery_shapes.h"
+#include "engine/physics/collider.h"
+
+namespace vandrel {
+namespace {
+
+enum class Body { Soft, Swaying, Solid, Decal };
+
+struct Recipe {
+    const char* name;
+    void (*shape)(Sketch&);
+    int variants;
+    Body body;
+    float drawDistance;
+    /// 0 for a kind without a far mesh.
+    float farDistance = 0;
+};
+
+Recipe RecipeOf(Scenery kind) {
+    using namespace SceneryShapes;
+    using enum Body;
+    switch (kind) {
+        case Scenery::Pine: return {"Pine", Pine, 3, Swaying, 1100, 150};
+        case Scenery::SnowPine: return {"Snowy Pine", SnowPine, 2, Swaying, 700, 150};
+        case Scenery::Birch: return {"Birch", Birch, 3, Swaying, 900, 150};
+        case Scenery::Oak: return {"Oak", Oak, 2, Swaying, 900, 150};
+        case Scenery::Blossom: return {"Blossom Tree", Blossom, 2, Swaying, 900, 150};
+        case Scenery::Palm: return {"Palm", Palm, 2, Swaying, 600, 140};
+        case Scenery::Cactus: return {"Cactus Tree", Cactus, 3, Soft, 520, 110};
+        case Scenery::DeadTree: return {"Dead Tree", DeadTree, 2, Soft, 420, 110};
+        case Scenery::Bush: return {"Bush", Bush, 2, Swaying, 240};
+        case Scenery::RedRock: return {"Rock", RedRock, 3, Solid, 520, 50};
+        case Scenery::GreyRock: return {"Rock", GreyRock, 3, Solid, 480, 50};
+        case Scenery::SnowRock: return {"Rock", SnowRock, 2, Solid, 480, 50};
+        case Scenery::Butte: return {"Butte", Butte, 3, Solid, kInfinity, 520};
+        case Scenery::Hoodoo: return {"Hoodoo", Hoodoo, 3, Solid, 1100, 260};
+        case Scenery::Arch: return {"Arch", Arch, 2, Solid, kInfinity};
+        case Scenery::Fang: return {"Stone Fang", Fang, 3, Solid, kInfinity, 380};
+        case Scenery::RedFang: return {"Red Fang", RedFang, 2, Solid, 1100, 300};
+        case Scenery::GreatFang: return {"Great Fang", GreatFang, 1, Solid, kInfinity};
+        case Scenery::Crag: return {"Crag", Crag, 3, Solid, kInfinity, 380};
+        case Scenery::IceShard: return {"Ice Shard", IceShard, 2, Solid, 600};
+        case Scenery::SnowPeak: return {"Snow Peak", SnowPeak, 3, Solid, kInfinity};
+        case Scenery::Nest: return {"Nest", Nest, 1, Soft, 700, 110};
+        case Scenery::Hut: return {"Hut", Hut, 2, Solid, 600};
+        case Scenery::Lookout: return {"Lookout Tower", Lookout, 1, Soft, 600};
+        case Scenery::Fence: return {"Fence", Fence, 2, Soft, 330};
+        case Scenery::Barrel: return {"Barrel", Barrel, 1, Soft, 200};
+        case Scenery::Crate: return {"Crate", Crate, 1, Soft, 200};
+        case Scenery::Bench: return {"Bench", Bench, 1, Soft, 200};
+        case Scenery::Banner: return {"Banner", Banner, 1, Swaying, 420};
+        case Scenery::Brazier: return {"Brazier", Brazier, 1, Soft, 320};
+        case Scenery::Skull: return {"Skull", Skull, 1, Soft, 420};
+        case Scenery::Ribs: return {"Ribs", Ribs, 1, Soft, 620};
+        case Scenery::Spring: return {"Spring", Spring, 2, Soft, 800};
+        case Scenery::ScorchMark: return {"Scorch Mark", ScorchMark, 2, Decal, 300};
+        case Scenery::Grass: return {"Grass", Grass, 1, Swaying, 100};
+        case Scenery::DryGrass: return {"Dry Grass", DryGrass, 1, Swaying, 100};
+        case Scenery::Flowers: return {"Flowers", Flowers, 3, Swaying, 100};
+        case Scenery::Fern: return {"Fern", Fern, 1, Swaying, 100};
+        case Scenery::Mushrooms: return {"Mushrooms", Mushrooms, 1, Soft, 100};
+        case Scenery::Pebbles: break;
+    }
+    return {"Pebbles", Pebbles, 1, Soft, 100};
+}
+
+Material MaterialOf(Body body) {
+    constexpr float kSway = 0.012f;
+    if (body == Body::Decal) return {.blend = Material::Blend::Alpha, .lit = false};
+    return {.sway = body == Body::Swaying ? kSway : 0};
+}
+
+SceneryModel MakeModel(const Recipe& recipe, int variant) {
+    const auto draw = [&](bool far) {
+        Sketch sketch(variant, far);
+        recipe.shape(sketch);
+        return sketch.Build();
+    };
+    return {.name = recipe.name,
+            .mesh = draw(false),
+            .farMesh = recipe.farDistance > 0 ? draw(true) : nullptr,
+            .farDistance = recipe.farDistance,
+            .drawDistance = recipe.drawDistance,
+            .solid = recipe.body == Body::Solid,
+            .material = MaterialOf(recipe.body)};
+}
+
+}  // namespace
+
+int VariantCount(Scenery kind) { return RecipeOf(kind).variants; }
+
+const SceneryModel& ModelOf(Scenery kind, int variant) {
+    static std::map<std::pair<Scenery, int>, SceneryModel> models;
+    variant %= VariantCount(kind);
+    SceneryModel& model = models[{kind, variant}];
+    if (!model.mesh) model = MakeModel(RecipeOf(kind), variant);
+    return model;
+}
+
+Object& PlaceScenery(Object& parent, const SceneryPlacement& placement, float groundHeight) {
+    const SceneryModel& model = ModelOf(placement.kind, placement.variant);
+    Object& object = parent.CreateChild(placement.name ? placement.name : model.name);
+    object.SetPose(placement.position + kUp * groundHeight, YawRotation(placement.yaw));
+    object.SetLocalScale(placement.scale);
+
+    auto& renderer = object.Add<MeshRenderer>(model.mesh, model.material);
+    renderer.drawDistance = model.drawDistance;
+    if (model.farMesh) renderer.lods = {{model.farMesh, model.farDistance}};
+    if (placement.tint != kWhite) renderer.tint = placement.tint;
+    if (model.solid) object.AddWith<MeshCollider>([&](MeshCollider& collider) { collider.mesh = model.mesh; });
+    return object;
+}
+
+}  // namespace vandrel

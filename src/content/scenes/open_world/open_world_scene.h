@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+/// Registers "OpenWorld".
+void RegisterOpenWorldScene();
+
+}  // namespace vandrel

@@ -1,0 +1,83 @@
+#include "game/core/open_world_placement.h"
+
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "toolkit/creature/creature.h"
+
+namespace vandrel::OpenWorldPlacement {
+namespace {
+
+constexpr float kRayStartHeight = 800;
+constexpr float kRayLength = 1200;
+
+bool IsGround(const Collider& collider) {
+    return collider.Name() != kCeilingName && !collider.Owner().GetAbove<Creature>();
+}
+
+float AreaOf(const Terrain& terrain) { return terrain.Size().x * terrain.Size().z; }
+
+const Terrain& PickByArea(const TerrainList& terrains, float draw) {
+    float total = 0;
+    for (const auto& terrain : terrains) total += AreaOf(*terrain);
+    float remaining = total * draw;
+    for (const auto& terrain : terrains) {
+        remaining -= AreaOf(*terrain);
+        if (remaining <= 0) return *terrain;
+    }
+    return *terrains.front();
+}
+
+}  // namespace
+
+TerrainList GetTerrains() {
+    std::vector<Terrain*> found = FindAll<Terrain>();
+    std::ranges::stable_sort(found, {}, [](const Terrain* t) { return std::pair(t->Position().x, t->Position().z); });
+    return {found.begin(), found.end()};
+}
+
+Terrain* TerrainAt(const TerrainList& terrains, Vec3 point) {
+    for (Terrain* terrain : terrains) {
+        if (terrain && terrain->Covers(point)) return terrain;
+    }
+    return nullptr;
+}
+
+bool OverTerrain(const TerrainList& terrains, Vec3 point) { return TerrainAt(terrains, point) != nullptr; }
+
+bool InsideWorld(const TerrainList& terrains, Vec3 point, float margin) {
+    const Vec3 directions[] = {{}, kRight, -kRight, kForward, -kForward};
+    return std::ranges::all_of(directions, [&](Vec3 way) { return OverTerrain(terrains, point + way * (margin / 2)); });
+}
+
+std::optional<float> GroundHeight(const TerrainList& terrains, Vec3 point, float margin) {
+    if (!InsideWorld(terrains, point, margin)) return std::nullopt;
+    for (const Hit& hit : Physics::RaycastAll({WithY(point, kRayStartHeight), kDown}, kRayLength)) {
+        if (IsGround(*hit.collider)) return hit.point.y;
+    }
+    return std::nullopt;
+}
+
+Vec3 OnGround(const TerrainList& terrains, Vec3 point, float margin) {
+    return WithY(point, GroundHeight(terrains, point, margin).value_or(point.y));
+}
+
+std::optional<Vec3> RandomGroundPointOn(const Terrain& terrain, const TerrainList& terrains, SeededRandom& random,
+                                        float margin) {
+    const float across = random.Value();
+    const float along = random.Value();
+    const Box2 area = terrain.Area();
+    const Vec3 point = FromXZ(area.min + margin + (area.Size() - 2 * margin) * Vec2(across, along));
+    const std::optional<float> ground = GroundHeight(terrains, point, margin);
+    return ground ? std::optional(WithY(point, *ground)) : std::nullopt;
+}
+
+std::optional<Vec3> RandomGroundPoint(const TerrainList& terrains, SeededRandom& random, float margin) {
+    if (terrains.empty()) return std::nullopt;
+    return RandomGroundPointOn(PickByArea(terrains, random.Value()), terrains, random, margin);
+}
+
+Creature* FindPlayer() { return Creature::Player(); }
+
+}  // namespace vandrel::OpenWorldPlacement
