@@ -23,10 +23,11 @@ void main() {
     vec3 energy = uSkyLight.rgb + SUN_ENERGY * saturate(uToSun.y);
     vec3 water = expose(DEEP, energy);
     float grazing = square(square(1.0 - mirrored.y));
+    vec3 reflection = skyColor(normalize(mirrored + vec3(0.0, 0.15, 0.0)));
     float glitter = square(square(square(square(saturate(dot(mirrored, uToSun.xyz))))));
     float fog = fogAmount(range);
 
-    vTrough = mix(mix(water, skyColor(normalize(mirrored + vec3(0.0, 0.2, 0.0))), 0.45 * grazing), skyColor(sight), fog);
+    vTrough = mix(mix(water, reflection, 0.1 + 0.65 * grazing), skyColor(sight), fog);
     vSwell = ((expose(SHALLOW, energy) - water) * 0.4 + sqrt(SUN_ENERGY) * (0.45 * glitter)) * (1.0 - fog);
     vCrest = sqrt(SUN_ENERGY) * (0.12 + glitter) * (1.0 - fog);
     vUv = position.xz / kTileMetres + fract(uEye.w * vec2(0.003, 0.008));

@@ -79,12 +79,15 @@ void main() {
     if (thin * dot(normal, sight) > 0.0) normal = -normal;
     float facing = dot(normal, uToSun.xyz);
     float sun = max(facing, -0.55 * thin * facing);
+    // More than the cosine gives, so that a low sun still gilds the ground.
+    sun *= 1.45 - 0.5 * sun;
 
     // The shade is brighter on the sun's side too, which keeps shapes readable within it.
     vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.18 * facing);
     ambient += lampEnergy(position, normal);
-    shaded = expose(albedo, ambient);
-    sunlit = expose(albedo, ambient + SUN_ENERGY * sun);
+    // A veil of the sky's colour cools the shade even on sand, which has little blue to give back.
+    shaded = expose(albedo, ambient) + uSkyLight.rgb * vec3(0.06, 0.0, 0.26) * (1.0 - albedo) * albedo.g;
+    sunlit = mix(shaded, expose(albedo, ambient + SUN_ENERGY * sun), saturate(8.0 * sun));
 #ifdef SHINY
     float edge = 1.0 - abs(dot(normal, sight));
     vec3 rim = sqrt(uSkyLight.rgb + 0.5 * SUN_ENERGY) * (0.25 + 0.6 * albedo) * (RIM * edge * edge * edge);

@@ -47,7 +47,7 @@ bool IsStarted();
 void DrawFrame(const Overlay& overlay);
 /// Draws a camera into its target. Before Start, that waits for the first frame.
 void DrawTarget(Camera& camera);
-/// The last frame drawn.
+/// The last frame drawn, until the window presents it.
 Bitmap ReadFrame();
 /// Of the last frame drawn, shadows and the overlay included.
 FrameStats Stats();

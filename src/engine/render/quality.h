@@ -10,7 +10,7 @@ struct QualitySettings {
     /// Multiplies the distances at which meshes turn simpler or vanish.
     float lodBias = 1;
     int pointLights = 4;
-    bool antialiasing = false;
+    bool antialiasing = false;  ///< Of the screen; targets are smoothed at every level but Low.
 };
 
 namespace Quality {

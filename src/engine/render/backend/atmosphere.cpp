@@ -15,7 +15,8 @@ constexpr Color kDuskZenith = Color::Hex(0x343f8f);
 constexpr Color kDuskMiddle = Color::Hex(0xc58fb4);
 constexpr Color kDuskGlow = Color::Hex(0xffa84a, 1);
 constexpr Color kDuskCloud = Color::Hex(0xffb9a4);
-constexpr Color kNightCloud = Color::Hex(0x2b3358);
+constexpr Color kNightCloud = Color::Hex(0x38426e);
+constexpr Color kStarlight = Color::Hex(0x020310);
 
 constexpr int kCloudCount = 64;  ///< At full cover.
 constexpr Sighting kInTheSky{.seen = true};
@@ -80,8 +81,8 @@ Atmosphere::Atmosphere(const Environment& environment, const Light* sun) {
 
     const Color tint{sky.tint.r / kPlain.tint.r, sky.tint.g / kPlain.tint.g, sky.tint.b / kPlain.tint.b};
     horizon = environment.fogColor;
-    zenith = (Lerp(kDayZenith, kDuskZenith, sunset) * tint).Shaded(daylight);
-    middle = Lerp((Lerp(kDayMiddle, kDuskMiddle, sunset) * tint).Shaded(daylight), horizon, 1 - daylight);
+    zenith = (Lerp(kDayZenith, kDuskZenith, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
+    middle = (Lerp(kDayMiddle, kDuskMiddle, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
     glow = Lerp(kDayGlow, kDuskGlow, sunset);
     glow.a *= sunShown;
 }

@@ -40,8 +40,8 @@ Surface::Surface(GLuint texture, Int2 pixels, bool multisampled) : size(pixels) 
     AttachBuffer(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? kSampleCount : 0);
 }
 
-void Surface::Begin(Color background) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, samples ? samples->framebuffer : framebuffer);
+void BeginPicture(GLuint framebuffer, Int2 size, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     const Color color = background.Shaded(background.a);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -50,12 +50,10 @@ void Surface::Begin(Color background) const {
 }
 
 void Surface::Resolve() const {
-    if (samples) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, samples->framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    Bind();
+    if (!samples) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GpuTexture::Allocate(Texture& texture) {

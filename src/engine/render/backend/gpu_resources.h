@@ -8,6 +8,9 @@
 
 namespace vandrel {
 
+/// Binds a framebuffer, which may be the window's, and clears it.
+void BeginPicture(GLuint framebuffer, Int2 size, Color background);
+
 /// A picture that can be drawn into, with a depth buffer.
 class Surface {
 public:
@@ -15,12 +18,9 @@ public:
     Surface(GLuint texture, Int2 pixels, bool multisampled);
 
     bool Is(Int2 pixels, bool multisampled) const { return size == pixels && samples.has_value() == multisampled; }
-    Int2 Size() const { return size; }
-    /// Binds and clears it.
-    void Begin(Color background) const;
-    /// Brings the picture into the texture, and leaves that bound for flat drawing and for reading.
+    GLuint Framebuffer() const { return samples ? samples->framebuffer : framebuffer; }
+    /// Brings the picture into the texture.
     void Resolve() const;
-    void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, framebuffer); }
 
 private:
     struct Samples {

@@ -3,11 +3,14 @@
 #include "engine/device/services.h"
 #include "engine/render/backend/overlay_pass.h"
 #include "engine/render/backend/scene_pass.h"
+#include "engine/render/backend/smoothing_pass.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene.h"
 
 namespace vandrel::Graphics {
 namespace {
+
+constexpr GLuint kWindow = 0;
 
 /// Everything that lives in the GL context.
 struct Context {
@@ -15,9 +18,8 @@ struct Context {
     GpuResources resources;
     ScenePass scenePass{resources, stats};
     OverlayPass overlayPass{resources, stats};
-    /// Frames are drawn here and copied to the window, so they can be read back and need nothing of its format.
-    GlTexture screenTexture;
-    std::optional<Surface> screen;
+    SmoothingPass smoothingPass;
+    Int2 frameSize{};
 };
 
 // Not destroyed with the statics: by then the GL context may be gone.
@@ -31,13 +33,13 @@ std::vector<Camera*> RunningCameras() {
     return cameras;
 }
 
-const Surface& ScreenSurface() {
-    const Int2 size = glm::max(Int2(App::ScreenWidth(), App::ScreenHeight()), 1);
-    const bool multisampled = Quality::Settings().antialiasing;
-    if (!context->screen || !context->screen->Is(size, multisampled)) {
-        context->screen.emplace(context->screenTexture, size, multisampled);
-    }
-    return *context->screen;
+void DrawOnScreen(const Camera* camera, Int2 size) {
+    if (!camera) return BeginPicture(kWindow, size, kBlack);
+    if (!Quality::Settings().antialiasing) return context->scenePass.Draw(*camera, kWindow);
+    context->scenePass.Draw(*camera, context->smoothingPass.Input(size));
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    context->smoothingPass.Draw();
+    ++context->stats.drawCalls;
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ void DrawTarget(Camera& camera) {
         return;
     }
     const Surface& surface = context->resources.SurfaceOf(camera.target, Quality::Level() > Quality::kLow);
-    context->scenePass.Draw(camera, surface);
+    context->scenePass.Draw(camera, surface.Framebuffer());
     surface.Resolve();
 }
 
@@ -76,27 +78,16 @@ void DrawFrame(const Overlay& overlay) {
         DrawTarget(*camera);
         if (!camera->target) onScreen = camera;
     }
-    const Surface& screen = ScreenSurface();
-    if (onScreen) {
-        context->scenePass.Draw(*onScreen, screen);
-    } else {
-        screen.Begin(kBlack);
-    }
-    screen.Resolve();
-    const Int2 size = screen.Size();
-    context->overlayPass.Draw(overlay, size);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    context->frameSize = glm::max(Int2(App::ScreenWidth(), App::ScreenHeight()), 1);
+    DrawOnScreen(onScreen, context->frameSize);
+    context->overlayPass.Draw(overlay, context->frameSize);
 }
 
 Bitmap ReadFrame() {
-    if (!context || !context->screen) return {};
-    Bitmap frame(context->screen->Size().x, context->screen->Size().y);
-    context->screen->Bind();
+    if (!context) return {};
+    Bitmap frame(context->frameSize.x, context->frameSize.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     for (Color32& pixel : frame.pixels) pixel.a = 255;
     return frame;
 }

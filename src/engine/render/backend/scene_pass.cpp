@@ -82,7 +82,7 @@ ScenePass::ScenePass(GpuResources& gpu, FrameStats& frameStats) : resources(gpu)
     SurfaceProgram(kLit);
 }
 
-void ScenePass::Draw(const Camera& camera, const Surface& surface) {
+void ScenePass::Draw(const Camera& camera, GLuint framebuffer) {
     const Environment& environment = Environment::Current();
     const bool hasSky = camera.clear == Camera::Clear::Sky;
     const View view(camera);
@@ -99,7 +99,7 @@ void ScenePass::Draw(const Camera& camera, const Surface& surface) {
     glDisable(GL_BLEND);
     if (list.Shadows()) DrawShadowMap();
 
-    surface.Begin(hasSky ? kBlack : camera.background);
+    BeginPicture(framebuffer, camera.PixelSize(), hasSky ? kBlack : camera.background);
     auto batch = list.Seen().begin();
     for (; batch != list.Seen().end() && batch->stage == Stage::Opaque; ++batch) DrawBatch(*batch, lights);
     glDisable(GL_CULL_FACE);
@@ -122,7 +122,9 @@ void ScenePass::SetViewBlock(const Atmosphere& air) {
     const Environment& environment = Environment::Current();
     const View& view = list.GetView();
     const std::optional<ShadowVolume>& shadows = list.Shadows();
-    const Vec3 skyLight = Energy(environment.ambient) * kSkyStrength;
+    // The eye opens up in the dark.
+    constexpr float kNightStrength = 2.1f;
+    const Vec3 skyLight = Energy(environment.ambient) * Lerp(kNightStrength, kSkyStrength, 2 * air.daylight);
     const Vec3 groundLight = 0.4f * skyLight + Energy(environment.sky.groundColor) * Square(air.daylight);
     const std::array block{ViewBlock{view.viewProjection,
                                      shadows ? shadows->viewProjection : Mat4(1),

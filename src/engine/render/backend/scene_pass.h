@@ -14,7 +14,7 @@ class ScenePass {
 public:
     ScenePass(GpuResources& gpu, FrameStats& frameStats);
 
-    void Draw(const Camera& camera, const Surface& surface);
+    void Draw(const Camera& camera, GLuint framebuffer);
 
 private:
     std::optional<ShadowVolume> FitShadows(const Camera& camera, const View& view, const Light* sun);

@@ -26,9 +26,9 @@ std::vector<Puff> HeapPuffs(SeededRandom& random) {
         for (int i = 0; i < count; ++i) {
             const float along = (i + random.Between(0.15f, 0.85f)) / count;
             const float heap = SmoothStep(along < peak ? along / peak : (1 - along) / (1 - peak));
-            const float radius = Lerp(0.07f, Lerp(0.2f, 0.3f, level), heap) * random.Between(0.7f, 1.05f);
+            const float radius = Lerp(0.12f, Lerp(0.21f, 0.3f, level), heap) * random.Between(0.7f, 1.05f);
             const float rise = heap * level * tallness * random.Between(0.25f, 0.48f);
-            puffs.push_back({{Lerp(0.12f, kCloudAspect - 0.12f, along), kCloudBase + 0.25f * radius + rise}, radius});
+            puffs.push_back({{Lerp(0.16f, kCloudAspect - 0.16f, along), kCloudBase + 0.25f * radius + rise}, radius});
         }
     }
     return puffs;

@@ -8,8 +8,9 @@ namespace {
 
 constexpr Color kUnpainted = Color::Hex(0x7fae55);
 constexpr Color kHollowShade{0.62f, 0.62f, 0.74f};
-/// How much a facet's own colour counts against the smooth one of its corners.
-constexpr float kFacetShare = 0.45f;
+/// How much a facet's own colour and normal count against the smooth ones of its corners. Wholly flat facets would
+/// turn each ridge that crosses the grid into a saw.
+constexpr float kFacetShare = 0.6f;
 /// The brightness by which facets differ, which keeps level ground from looking blank.
 constexpr float kFacetVariation = 0.045f;
 
@@ -106,13 +107,15 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
     struct Shading {
         Color color;
         Color exposure;
+        Vec3 normal;
     };
     const Ground ground(terrain, patch);
     const int side = patch.cells + 1;
     std::vector<Shading> shadings;
     for (int i = 0; i < side * side; ++i) {
         const Int2 at = patch.corner + Int2(i % side, i / side) * patch.step;
-        shadings.push_back({ground.Paint(ground.Point(at), ground.SmoothNormal(at)), ground.Exposure(at)});
+        const Vec3 normal = ground.SmoothNormal(at);
+        shadings.push_back({ground.Paint(ground.Point(at), normal), ground.Exposure(at), normal});
     }
 
     auto mesh = std::make_shared<Mesh>();
@@ -129,7 +132,8 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
             const Int2 node = (corners[k] - patch.corner) / patch.step;
             const Shading& shading = shadings[node.y * side + node.x];
             const Color color = Lerp(shading.color, facet, kFacetShare) * shading.exposure;
-            mesh->vertices.push_back({points[k], normal, Pack(color.Shaded(brightness))});
+            mesh->vertices.push_back(
+                {points[k], Lerp(shading.normal, normal, kFacetShare), Pack(color.Shaded(brightness))});
             mesh->indices.push_back(first + k);
         }
         for (int k = 0; k < 3; ++k) {
