@@ -76,6 +76,7 @@ TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
     Place<MeshRenderer>(Vec3(0, 0, 30), cube, Plain(kRed)).drawDistance = 20;
     Place<MeshRenderer>(Vec3(0, 0, 40), Cube(30), Plain(kBlue)).lods = {{cube, 10}};
     camera->cullingMask = AllBut(5);
+    Quality::Settings().antialiasing = false;
 
     EXPECT_EQ(PixelAt({-4, 2, 10}), Pack(kRed));
     EXPECT_EQ(PixelAt({4, -2, 10}), Pack(kGreen));

@@ -1,5 +1,9 @@
 #include "engine/render/graphics.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/device/services.h"
 #include "engine/render/backend/overlay_pass.h"
 #include "engine/render/backend/scene_pass.h"
@@ -26,6 +30,16 @@ struct Context {
 Context* context = nullptr;
 std::vector<Ref<Camera>> waitingForStart;
 
+/// A software driver frees megabytes after each frame and asks for them again in the next. Handing them back to the
+/// system in between doubles the time that a busy frame takes to submit.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMebibyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMebibyte);
+#endif
+}
+
 std::vector<Camera*> RunningCameras() {
     std::vector<Camera*> cameras = FindAll<Camera>();
     std::erase_if(cameras, [](const Camera* camera) { return !camera->IsActiveAndEnabled(); });
@@ -45,7 +59,9 @@ void DrawOnScreen(const Camera* camera, Int2 size) {
 }  // namespace
 
 void Start() {
-    if (!context) context = new Context;
+    if (context) return;
+    KeepFreedMemory();
+    context = new Context;
 }
 
 void Stop() { delete std::exchange(context, nullptr); }
