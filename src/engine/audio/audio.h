@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +11,8 @@
 #include "engine/scene/component.h"
 
 namespace vandrel {
+
+struct Channel;
 
 /// Mono sound, held in memory or made as it plays.
 struct AudioClip {
@@ -31,6 +34,9 @@ public:
     /// False when there is no such parameter.
     bool SetDecibels(const std::string& parameter, float decibels);
     std::optional<float> Decibels(const std::string& parameter) const;
+
+private:
+    std::map<std::string, float> levels;
 };
 
 struct AudioRoute {
@@ -61,11 +67,30 @@ public:
     void PlayOneShot(AudioClipPtr sound, float volumeScale = 1);
     void Stop();
     void SetPaused(bool paused);
+    /// One-shots count; a paused source does not play.
     bool IsPlaying() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void OnLateUpdate() override;
+    void OnSuspend(bool isSuspended) override;
+
+    /// Hands the fields to the mixer.
+    const std::shared_ptr<Channel>& Publish();
+    Vec2 StereoGain() const;
+
+    Transient<std::shared_ptr<Channel>> channel;
+    bool paused = false;
+    bool suspended = false;
 };
 
-/// The ears; usually on the main camera.
-class AudioListener : public Component {};
+/// The ears; usually on the main camera. Without one, every source is heard as if it were near.
+class AudioListener : public Component {
+private:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+};
 
 /// Adds an echo while the listener is near: in full within `minDistance`, none beyond `maxDistance`.
 class ReverbZone : public Component {
@@ -78,12 +103,21 @@ public:
 
 namespace Audio {
 
+inline constexpr int kOutputRate = 44100;
+
 float MasterVolume();
 void SetMasterVolume(float volume);
 bool IsPaused();
 void SetPaused(bool paused);
 /// Plays a clip at a place, on an object that removes itself.
 void PlayAt(AudioClipPtr clip, Vec3 position, float volume = 1);
+
+/// Starts the sound device; where there is none, it warns and the game stays silent. Runtime calls these two.
+void OpenDevice();
+void CloseDevice();
+/// Mixes the next stretch of sound as the device would: left and right in turn. From the first call on, sounds advance
+/// by what is rendered and no longer with the frames.
+void Render(std::span<float> stereo);
 
 }  // namespace Audio
 }  // namespace vandrel

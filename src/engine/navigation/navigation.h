@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -8,12 +9,21 @@
 
 namespace vandrel {
 
+class NavRoute;
+
 /// Makes the ground inside a box around its object walkable while it is active and enabled. Areas are views onto tiles
-/// that are baked once and shared, so they may overlap, and opening one never stalls a frame: a tile is baked when it
-/// is first needed.
+/// that are baked once and shared, so they may overlap, and opening one never stalls a frame: the tiles are baked over
+/// the next frames, those near agents first. The box takes in the ground at any height. Only still, solid colliders
+/// count, as they stand when a tile is baked.
 class NavArea : public Component {
 public:
     Vec3 size{100, 100, 100};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
+    void OnUpdate() override;
 };
 
 /// How a scene's tiles are baked. Every scene starts from these defaults; change them before the first area opens.
@@ -56,14 +66,29 @@ public:
     bool Warp(Vec3 point);
 
     bool IsOnArea() const;
+    /// Until it arrives. An agent at the end of a partial path still has it.
     bool HasPath() const;
-    /// Follows the obstacles as they come and go.
+    /// Follows the obstacles as they come and go. No path counts as partial while its area is still being baked.
     NavPath::Status PathStatus() const;
     float RemainingDistance() const;
     /// Where the path ends, which falls short of the destination when it is partial.
     Vec3 PathEnd() const;
-    Vec3 Velocity() const;
-    Vec3 DesiredVelocity() const;
+    Vec3 Velocity() const { return velocity; }
+    Vec3 DesiredVelocity() const { return desiredVelocity; }
+
+private:
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    NavRoute& Route() const;
+    Vec3 Feet() const { return Position() - kUp * baseOffset; }
+    Vec3 VelocityAlongPath(float seconds);
+    void Walk(Vec3 shove, float seconds);
+
+    mutable Transient<std::shared_ptr<NavRoute>> route;
+    Vec3 velocity{};
+    Vec3 desiredVelocity{};
+    Vec3 lastFeet = kNowhere;
 };
 
 /// Carves a box out of the walkable ground while it is active and enabled.
@@ -71,8 +96,14 @@ class NavObstacle : public Component {
 public:
     Vec3 center{};
     Vec3 size{1, 1, 1};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnMoved() override;
 };
 
+/// These answer at once, and so first bake the tiles that they need: about a millisecond for each.
 namespace Navigation {
 
 /// The nearest walkable point of an open area.

@@ -20,6 +20,7 @@ struct RoundedBox {
     Vec3 halfSize{};
     float radius = 0;
 
+    bool operator==(const RoundedBox&) const = default;
     bool IsSphere() const { return halfSize == Vec3{}; }
     /// The radius of the largest sphere that fits inside.
     float InnerRadius() const { return radius + std::min({halfSize.x, halfSize.y, halfSize.z}); }

@@ -27,8 +27,6 @@ Range Clip(Ray ray, float maxDistance, const Bounds& box) {
     return inside;
 }
 
-Bounds Grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
-
 void KeepNearer(std::optional<SurfacePoint>& best, const SurfacePoint& rival) {
     if (!best || rival.distance < best->distance) best = rival;
 }

@@ -10,6 +10,8 @@ namespace vandrel {
 
 struct HeightField;
 
+inline Bounds Grown(const Bounds& box, float margin) { return {box.min - margin, box.max + margin}; }
+
 /// Triangles that can be searched by place.
 class Surface {
 public:

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/backend/collision_world.h"
+
+namespace vandrel {
+
+inline constexpr int kCellsPerTile = 32;
+
+/// All that can differ between two bakes of one tile.
+struct TileRecipe {
+    /// The open areas, cut to the tile's reach.
+    std::vector<Box2> open;
+    std::vector<RoundedBox> obstacles;
+
+    bool operator==(const TileRecipe&) const = default;
+};
+
+/// The tile's square, with the border around it that its bake looks at.
+Box2 TileReach(Int2 tile, const NavSettings& settings);
+
+/// Whether a collider is a part of the land, rather than something that comes and goes on it.
+bool IsScenery(const ColliderProxy& proxy);
+
+/// The tile in Detour's format; empty where nothing is walkable.
+std::vector<unsigned char> BakeTile(Int2 tile, const TileRecipe& recipe, const NavSettings& settings);
+
+}  // namespace vandrel
