@@ -47,6 +47,40 @@ public:
     void Play(const AudioClipPtr& clip, float factor, float pitch);
     float Sfx() const { return Volumes().effects; }
     bool CombatMusic() const;
+    /// Null outside the open world.
+    const GeneratedMusic* Music() const { return music->get(); }
+
+private:
+    void OnWake() override;
+    void OnUpdate() override;
+
+    AudioSource& AddLoop(const AudioClipPtr& clip);
+    void UpdateThunder();
+    void UpdateFlight(float effectsVolume);
+    Vec3 TrackPlayer();
+
+    void StartMusic();
+    void AddReverbZones();
+    void UpdateMusic(float musicVolume);
+    bool IsInCombat();
+
+    Ref<AudioSource> oneShots;
+    Ref<AudioSource> rainSource;
+    Ref<AudioSource> windSource;
+    bool raining = false;
+    /// Seconds; negative for none.
+    float pendingThunder = -1;
+    float flapTimer = 0;
+    Ref<Creature> player;
+    Vec3 lastPos{};
+
+    Ref<AudioSource> musicSource;
+    /// Shared with the stream, which the audio thread may read a moment longer than this component lives.
+    Transient<std::shared_ptr<GeneratedMusic>> music;
+    float enemyTimer = 0;
+    bool enemiesNear = false;
+    float cueTimer = 0;
+    float duck = 1;
 };
 
 }  // namespace vandrel
