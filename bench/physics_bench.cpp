@@ -1,12 +1,11 @@
-#include "engine/physics/physics.h"
+#include <ctime>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 #include "engine/math/noise.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/frame_loop.h"
@@ -58,7 +57,8 @@ struct Landscape {
 void PhysicsTenThousandDownwardRays(benchmark::State& state) {
     Landscape land;
     for (auto _ : state) {
-        for (int i = 0; i < 10'000; ++i) benchmark::DoNotOptimize(Physics::Raycast({WithY(land.Spot(), 500), kDown}, 1000));
+        for (int i = 0; i < 10'000; ++i)
+            benchmark::DoNotOptimize(Physics::Raycast({WithY(land.Spot(), 500), kDown}, 1000));
     }
 }
 BENCHMARK(PhysicsTenThousandDownwardRays)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,8 @@ inline float Peak(std::span<const float> samples) {
 /// The largest jump from one sample to the next: a click is a jump far beyond its neighbours.
 inline float SteepestStep(std::span<const float> samples) {
     float steepest = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
     return steepest;
 }
 

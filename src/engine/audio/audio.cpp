@@ -120,7 +120,8 @@ void AudioListener::OnLateUpdate() {
     float decaySeconds = 0;
     for (const ReverbZone* zone : FindAll<ReverbZone>()) {
         const float distance = Distance(zone->Position(), Position());
-        const float share = distance <= zone->minDistance ? 1 : InverseLerp(zone->maxDistance, zone->minDistance, distance);
+        const float share =
+            distance <= zone->minDistance ? 1 : InverseLerp(zone->maxDistance, zone->minDistance, distance);
         if (!zone->IsEnabled() || zone->wetness * share <= wetness) continue;
         wetness = zone->wetness * share;
         decaySeconds = zone->decaySeconds;

@@ -42,7 +42,9 @@ struct GeneratedMusic::Moment {
 
     /// How many notes of that length have passed, and the seconds since the last one began.
     int Count(double noteBeats) const { return static_cast<int>(beats / noteBeats); }
-    float Age(double noteBeats) const { return static_cast<float>(beats - Count(noteBeats) * noteBeats) * kBeatSeconds; }
+    float Age(double noteBeats) const {
+        return static_cast<float>(beats - Count(noteBeats) * noteBeats) * kBeatSeconds;
+    }
     float Tone(int note, double overtone = 1) const { return Sin(seconds * kFrequencies[note] * overtone); }
 
     float Pad() const {

@@ -18,7 +18,8 @@ void SaveForListening(const std::string& name, std::span<const float> samples) {
     const auto put = [&](std::size_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) file.put(static_cast<char>(value >> 8 * i));
     };
-    constexpr std::pair<int, int> kMono16Bit[] = {{16, 4}, {1, 2}, {1, 2}, {kSoundRate, 4}, {2 * kSoundRate, 4}, {2, 2}, {16, 2}};
+    constexpr std::pair<int, int> kMono16Bit[] = {{16, 4}, {1, 2}, {1, 2}, {kSoundRate, 4}, {2 * kSoundRate, 4},
+                                                  {2, 2},  {16, 2}};
     file << "RIFF";
     put(36 + 2 * samples.size(), 4);
     file << "WAVEfmt ";
@@ -67,9 +68,9 @@ protected:
 TEST(AudioClips, AreAudibleAndTheLoopsHaveNoSeam) {
     const AudioClips clips = AudioClips::Make();
     const std::pair<AudioClipPtr, std::size_t> lengths[] = {
-        {clips.thunder, 77175},    {clips.hit, 5512},         {clips.bigHit, 9922},     {clips.click, 1543},
-        {clips.wing, 9261},        {clips.cueChapter, 66150}, {clips.cueVictory, 48510}, {clips.cueDefeat, 57329},
-        {clips.rain, 55125},       {clips.wind, 88200}};
+        {clips.thunder, 77175}, {clips.hit, 5512},         {clips.bigHit, 9922},      {clips.click, 1543},
+        {clips.wing, 9261},     {clips.cueChapter, 66150}, {clips.cueVictory, 48510}, {clips.cueDefeat, 57329},
+        {clips.rain, 55125},    {clips.wind, 88200}};
     std::vector<float> all;
     for (const auto& [clip, length] : lengths) {
         EXPECT_EQ(clip->samples.size(), length) << clip->name;

@@ -21,7 +21,8 @@ constexpr float kFloor = 1e-18f;
 Reverb::Reverb() {
     for (std::size_t side = 0; side < ears.size(); ++side) {
         Ear& ear = ears[side];
-        for (std::size_t i = 0; i < ear.echoes.size(); ++i) ear.echoes[i].line.resize(kEchoLengths[i] + side * kRightEarLag);
+        for (std::size_t i = 0; i < ear.echoes.size(); ++i)
+            ear.echoes[i].line.resize(kEchoLengths[i] + side * kRightEarLag);
         for (std::size_t i = 0; i < ear.smears.size(); ++i) ear.smears[i].line.resize(kSmearLengths[i]);
     }
 }

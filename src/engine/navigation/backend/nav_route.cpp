@@ -119,9 +119,11 @@ bool NavRoute::Follow(Vec3 feet) {
     NavWorld& world = NavWorld::Get();
     ++framesSincePlan;
     const bool meshChanged = std::exchange(checkedVersion, world.Version()) != world.Version();
-    bool holds = corridor.getFirstPoly() &&
-                 (!meshChanged || corridor.isValid(kMaxPolygons, &world.Query(), &world.filter));
-    if (holds && XZ(feet) != XZ(Here())) holds = FlatDistance(Slide(feet), feet) <= Leeway();
+    bool holds =
+        corridor.getFirstPoly() && (!meshChanged || corridor.isValid(kMaxPolygons, &world.Query(), &world.filter));
+    // After a jump the old corridor may be the long way round.
+    holds = holds && FlatDistance(feet, Here()) <= Leeway();
+    if (holds && XZ(feet) != XZ(Here())) Slide(feet);
     if (!holds && !StandAt(feet)) {
         if (!world.IsBaking() && underWay) status = NavPath::Status::Invalid;
         return false;
@@ -142,8 +144,8 @@ std::optional<NavRoute::Heading> NavRoute::Look() {
     std::array<Vec3, kCornersAhead> corners;
     std::array<unsigned char, kCornersAhead> flags;
     std::array<dtPolyRef, kCornersAhead> polygons;
-    const int count =
-        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &world.Query(), &world.filter);
+    const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), kCornersAhead, &world.Query(),
+                                           &world.filter);
     if (count == 0) return Heading{Here(), 0};
     if (count > 1 && framesSincePlan % kFramesBetweenShortcuts == 0) {
         corridor.optimizePathVisibility(&corners[1].x, kShortcutRange, &world.Query(), &world.filter);

@@ -112,7 +112,8 @@ void NavWorld::AddArea(const Box2& area) {
 void NavWorld::AddObstacle(const RoundedBox& obstacle) {
     const Bounds bounds = obstacle.WorldBounds();
     ForTilesIn({XZ(bounds.min), XZ(bounds.max)}, [&](TileKey key) {
-        if (const auto found = tiles.find(key); found != tiles.end()) found->second.wanted.obstacles.push_back(obstacle);
+        if (const auto found = tiles.find(key); found != tiles.end())
+            found->second.wanted.obstacles.push_back(obstacle);
     });
 }
 

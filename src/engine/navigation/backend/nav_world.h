@@ -1,8 +1,8 @@
 #pragma once
 
-#include <DetourNavMeshQuery.h>
-
 #include <map>
+
+#include <DetourNavMeshQuery.h>
 
 #include "engine/navigation/backend/tile_baker.h"
 
