@@ -19,6 +19,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     AddInputCommands(*this);
     AddReportCommands(*this);
     AddScreenCommands(*this);
+    AddWalletCommands(*this);
 }
 
 void Driver::Add(std::string usage, Handler handler) {

@@ -58,5 +58,6 @@ void AddDragonCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddReportCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
+void AddWalletCommands(Driver& driver);
 
 }  // namespace vandrel

@@ -2,6 +2,7 @@
 
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_places.h"
+#include "content/scenes/services.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 
@@ -16,6 +17,7 @@ void BuildCamera() {
 }
 
 void BuildOpenWorld() {
+    AddServices();
     BuildOpenWorldLand();
     BuildCamera();
 }

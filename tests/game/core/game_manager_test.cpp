@@ -1,0 +1,135 @@
+#include "game/core/game_manager.h"
+
+#include <climits>
+
+#include "content/scenes/services.h"
+#include "engine/audio/audio.h"
+#include "engine/device/files.h"
+#include "game/core/ads/ad_pacing.h"
+#include "game/core/ads/thread_save_executor.h"
+#include "game/core/wallet.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class GameManagerTest : public EngineTest {
+protected:
+    GameManager& Boot() {
+        LoadScene("First", AddServices);
+        return *GameManager::Instance();
+    }
+    static GameDataStore Stored() { return GameDataStore::FromJson(Files::Read("save")).value(); }
+};
+
+TEST_F(GameManagerTest, TheWalletClampsReportsAndSaves) {
+    GameManager& manager = Boot();
+    EXPECT_EQ(Stored(), GameDataStore{});
+
+    Wallet::Pay(30, 5);
+    EXPECT_FALSE(Wallet::TrySpendCoins(131));
+    EXPECT_TRUE(Wallet::TrySpendGems(15));
+    manager.SetCoinsCurrency(-5);
+    manager.SetGemsCurrency(0);
+    manager.SetRewardAdCurrency(250);
+    manager.AddSpins(-2);
+
+    EXPECT_EQ(Stored(), (GameDataStore{.currency = 0, .gemsCurrency = 0, .rewardAdCurrency = 100, .spinCurrency = 0}));
+    std::vector<std::pair<std::string, double>> events;
+    for (const AnalyticsEvent& event : TakeEvents()) events.emplace_back(event.id, event.value.value_or(0));
+    EXPECT_THAT(events,
+                ElementsAre(Pair("app:started", 0), Pair("economy:coins:earn", 30), Pair("economy:gems:earn", 5),
+                            Pair("economy:gems:spend", 15), Pair("economy:coins:spend", 130)));
+}
+
+TEST_F(GameManagerTest, SumsSaturate) {
+    Files::Write("save", GameDataStore{.currency = INT_MAX - 1, .gemsCurrency = INT_MIN}.ToJson());
+    GameManager& manager = Boot();
+    Wallet::Pay(600);
+    manager.SetGemsCurrency(INT_MAX);
+    EXPECT_EQ(Wallet::Coins(), INT_MAX);
+    EXPECT_EQ(TakeEventIds().back(), "economy:gems:earn");
+}
+
+TEST_F(GameManagerTest, PlaysOnWithoutADiskAndSavesWhenItIsBack) {
+    Files::SetStepObserver([](std::string_view, std::string_view) { throw FileError("Read-only"); });
+    Boot();
+    Wallet::Pay(50);
+    Files::SetStepObserver({});
+    Wallet::Pay(0, 1);
+    EXPECT_EQ(Stored().currency, 150);
+}
+
+TEST_F(GameManagerTest, TheFirstManagerOutlivesScenesAndDuplicates) {
+    Wallet::Pay(1000);
+    EXPECT_FALSE(Wallet::TrySpendCoins(0)) << "There is no wallet yet";
+    const Ref<GameManager> first = Boot();
+    Wallet::Pay(7);
+    LoadScene("Second", [] { Object::Create("Duplicate").Add<GameManager>(); });
+    Frames();
+    EXPECT_THAT(FindAll<GameManager>(), ElementsAre(first.Get()));
+    EXPECT_EQ(Wallet::Coins(), 107);
+
+    first->Owner().DestroyNow();
+    EXPECT_FALSE(GameManager::InstanceExists());
+    EXPECT_EQ(Boot().CoinsCurrency(), 107);
+}
+
+TEST_F(GameManagerTest, VolumesAreHeardAtOnceAndStoredOnRequest) {
+    Files::Write("save", GameDataStore{.musicVolume = 0.1f}.ToJson());
+    GameManager& manager = Boot();
+    const auto musicDecibels = [&] { return manager.gameMixer->Decibels(manager.musicVolumeParameter).value(); };
+    EXPECT_NEAR(musicDecibels(), -39.24, 0.01);
+
+    manager.SetVolumes({.music = 0.5f}, false);
+    EXPECT_NEAR(musicDecibels(), -12.13, 0.01);
+    EXPECT_EQ(manager.LiveVolumes().music, 0.5f);
+    EXPECT_EQ(manager.GetVolumes().music, 0.1f);
+
+    manager.SetVolumes({.music = 1.4f}, true);
+    EXPECT_NEAR(musicDecibels(), 0, 0.01);
+    manager.gameMixer = nullptr;
+    manager.SetVolumes({.music = 0}, true);
+    EXPECT_EQ(Stored().musicVolume, 1.4f);
+}
+
+TEST_F(GameManagerTest, KeepsTheBestStarsOfListedLevelsOnly) {
+    GameManager& manager = Boot();
+    manager.levelList = std::make_shared<LevelList>(
+        std::vector<LevelItem>{{.id = "a"}, {.id = "b", .sceneName = "First"}, {.id = "c", .sceneName = "First"}});
+    manager.CompleteLevel("b", 3);
+    manager.CompleteLevel("b", 2);
+    manager.CompleteLevel("a", 0);
+    manager.CompleteLevel("x", 3);
+
+    EXPECT_THAT(Stored().completedLevels, ElementsAre(LevelSaveData{"b", 3}, LevelSaveData{"a", 0}));
+    EXPECT_TRUE(manager.IsLevelCompleted("a"));
+    EXPECT_FALSE(manager.IsLevelCompleted("c"));
+    EXPECT_EQ(manager.GetStarsForLevel("x"), 0);
+    EXPECT_EQ(Logged("Not in level list"), 2);
+
+    const LevelItem copy = (*manager.levelList)["b"];
+    EXPECT_EQ(manager.levelList->IndexOf(manager.GetLevelForCurrentScene()), 1);
+    EXPECT_EQ(manager.levelList->IndexOf(&copy), -1);
+    EXPECT_THROW(LevelList({copy, copy}), std::invalid_argument);
+}
+
+TEST_F(GameManagerTest, TheServicesOfAnySceneServeVideosThatPayTheWallet) {
+    ThreadSaveExecutor::Boot();
+    Boot();
+    LoadScene("Second", AddServices);
+    for (const int coins : {150, 200}) {
+        Until([] { return AdPacing::RewardedReady(); }, 1);
+        ASSERT_TRUE(AdPacing::ShowRewarded("offer", [] { Wallet::Pay(50); }));
+        Seconds(1);
+        EXPECT_EQ(Stored().currency, coins);
+    }
+    EXPECT_EQ(Logged("AdManager.Initialize"), 1);
+    EXPECT_EQ(Logged("AdManager.ShowRewarded: Provider=Tavex"), 2);
+}
+
+}  // namespace
+}  // namespace vandrel
