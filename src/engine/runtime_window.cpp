@@ -5,6 +5,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/device/backend/app_state.h"
 #include "engine/device/backend/gl_window.h"
 #include "engine/device/desktop_services.h"
@@ -49,6 +50,7 @@ public:
         const auto videos = std::make_shared<DesktopVideo>();
         Device().video = videos;
         Preferences::SetBackgroundSaving(true);
+        Audio::OpenDevice();
 
         Start(game, window.PixelSize());
         frameStart = frameDue = Stopwatch::now();
@@ -59,6 +61,7 @@ public:
             WaitForNextFrame();
         }
         videos->FinishCallbacks();
+        Audio::CloseDevice();
         Quit();
     }
 

@@ -42,7 +42,8 @@ TEST(ProgramsPlay, TheGameOpensItsWindowAndQuitsWhenAsked) {
     )");
     const Outcome outcome = RunScript("xvfb-run -a -s '-screen 0 1280x720x24' sh player.sh");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output << outcome.errors;
-    EXPECT_THAT(outcome.output + outcome.errors, testing::Not(HasSubstr("exception:")));
+    EXPECT_THAT(outcome.output + outcome.errors,
+                testing::AllOf(HasSubstr("No sound device"), testing::Not(HasSubstr("exception:"))));
     EXPECT_EQ(RunScript("test -s vandrel/device-id").exitCode, 0) << "It never got to its data folder";
 }
 
