@@ -2,6 +2,7 @@
 
 #include "content/art/effects/effect_materials.h"
 #include "content/scenes/open_world/open_world_scene.h"
+#include "content/templates/creatures.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/loc.h"
@@ -10,7 +11,10 @@ namespace vandrel {
 namespace {
 
 /// Names everything that is made on demand. Nothing is built here.
-void RegisterAssets() { RegisterEffectMaterials(); }
+void RegisterAssets() {
+    RegisterEffectMaterials();
+    RegisterCreatureTemplates();
+}
 
 void RegisterScenes() { RegisterOpenWorldScene(); }
 

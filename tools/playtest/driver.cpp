@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/math/format.h"
+#include "playtest/studios/dragon_studio.h"
 
 namespace vandrel {
 
@@ -20,6 +21,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     AddReportCommands(*this);
     AddScreenCommands(*this);
     AddWalletCommands(*this);
+    RegisterDragonStudios();
 }
 
 void Driver::Add(std::string usage, Handler handler) {

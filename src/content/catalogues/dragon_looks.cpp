@@ -24,10 +24,6 @@ constexpr NamedLook kRoster[] = {
       .markings = Markings::None, .bulk = 0.8f, .legs = 1.08f, .neck = 1.15f, .tail = 1.2f, .head = 0.92f,
       .span = 1.15f, .chord = 0.8f, .fingers = 3, .scallop = 0.6f, .hornLength = 0.8f, .frill = 1.3f,
       .crestHeight = 0.5f, .tailTip = TailTip::Fins}},
-    {"Dunewing",
-     {.colors = Palette(0xd8a860, 0x8a5638, 0xfff0cc, 0xb8683c, 0xf4d090, 0x5a4038, 0x8a5638, 0x58d8ff),
-      .bulk = 1.05f, .neck = 0.9f, .snout = 0.9f, .chord = 1.1f, .horns = Horns::Bull, .hornLength = 0.85f,
-      .noseHorn = 0.7f, .frill = 0, .crest = Crest::Plates, .crestHeight = 0.75f, .tailTip = TailTip::Fork}},
     {"Marlow",
      {.colors = Palette(0x30a8a4, 0x24587c, 0xd8f8e0, 0x2c88b0, 0x90f0d8, 0xe0f4ec, 0xff9078, 0xfff080),
       .markings = Markings::Dapples, .bulk = 0.88f, .legs = 0.75f, .neck = 1.3f, .tail = 1.3f, .snout = 1.1f,
@@ -63,7 +59,7 @@ constexpr NamedLook kRoster[] = {
     {"Tempest",
      {.colors = Palette(0x3858b0, 0x242c60, 0xc0d0f0, 0x2c3c88, 0xffe858, 0xfff0a0, 0xffe858, 0xffffff),
       .markings = Markings::Embers, .bulk = 0.92f, .tail = 1.15f, .span = 1.2f, .chord = 0.9f, .scallop = 1.35f,
-      .hornLength = 1.35f, .noseHorn = 0.9f, .crestHeight = 1.4f, .tailTip = TailTip::Fins}},
+      .hornLength = 1.35f, .noseHorn = 0.9f, .crestHeight = 1.4f, .tailTip = TailTip::Plume}},
     {"Cinder",
      {.colors = Palette(0x4c4048, 0x2c2630, 0xf08838, 0x583038, 0xff7828, 0x302830, 0xff8030, 0xffd040),
       .markings = Markings::Embers, .bulk = 1.25f, .legs = 0.88f, .neck = 0.88f, .head = 1.12f, .span = 1.08f,
@@ -112,21 +108,21 @@ DragonLook FlyerLook() {
 }
 
 DragonLook HatchlingLook() {
-    return {.colors = Palette(0xecdcc8, 0xb8a090, 0xfff8e8, 0xe0c4b0, 0xfff4dc, 0xfffcf0, 0xfff0c8, 0x80e8ff),
+    return {.colors = Palette(0xf8c8a8, 0xd09078, 0xfff4dc, 0xf0a890, 0xfff0c8, 0xfffcf0, 0xffe8b0, 0x80e8ff),
             .markings = Markings::Dapples, .bulk = 1.15f, .legs = 0.62f, .neck = 0.72f, .tail = 0.65f, .head = 2,
-            .snout = 0.42f, .eyes = 1.7f, .fangs = false, .span = 0.68f, .chord = 0.68f, .fingers = 3,
+            .snout = 0.42f, .eyes = 1.7f, .fierce = false, .span = 0.68f, .chord = 0.68f, .fingers = 3,
             .scallop = 0.7f, .horns = Horns::Nubs, .frill = 0.65f, .crest = Crest::Plates, .crestHeight = 0.6f};
 }
 
 DragonLook ElderWyrmLook() {
-    return {.colors = Palette(0x7c7068, 0x403838, 0xc8b498, 0x645450, 0xffb860, 0xf0e4c8, 0xe8c898, 0xffe060),
+    return {.colors = Palette(0x846c60, 0x443434, 0xc8a880, 0x785048, 0xffb860, 0xf0e4c8, 0xe8c898, 0xffe060),
             .markings = Markings::Embers, .bulk = 1.32f, .neck = 1.1f, .tail = 1.15f, .head = 1.25f, .snout = 1.1f,
             .eyes = 0.85f, .span = 1.15f, .chord = 1.1f, .scallop = 1.8f, .horns = Horns::Ram, .hornLength = 1.25f,
             .noseHorn = 1.2f, .frill = 1.2f, .crestHeight = 1.9f, .tailTip = TailTip::Club};
 }
 
 DragonLook FrostWyrmLook() {
-    return {.colors = Palette(0xd8e0ec, 0x7888b0, 0xffffff, 0x98a8d0, 0xf8ffff, 0xf0ffff, 0xe8ffff, 0xd0ffff),
+    return {.colors = Palette(0xb8d0e8, 0x586ca0, 0xf4faff, 0x7090c8, 0xd8f8ff, 0xe0f8ff, 0xc0f0ff, 0x90ffff),
             .markings = Markings::Embers, .bulk = 1.1f, .neck = 1.35f, .tail = 1.35f, .head = 1.2f, .snout = 1.2f,
             .eyes = 0.85f, .span = 1.2f, .scallop = 1.6f, .horns = Horns::Crown, .hornLength = 1.5f, .noseHorn = 1,
             .frill = 1.4f, .crest = Crest::Shards, .crestHeight = 1.45f, .tailTip = TailTip::Fork};

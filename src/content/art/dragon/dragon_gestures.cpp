@@ -64,7 +64,7 @@ public:
         pose.headYaw += 25 * lash(0);
         pose.rise -= 0.25f * std::abs(lash(0));
         for (int i = 0; i < Bone::kTailCount; ++i) {
-            pose.tailRight[i] += 17 * lash(0.015f * i);
+            pose.tailRight[i] += 14 * lash(0.015f * i);
             pose.tailUp[i] *= 1 - 0.7f * std::abs(lash(0));
         }
         for (LegPose& leg : pose.legs) leg.carried = std::max(leg.carried, 0.8f * std::abs(lash(0)));

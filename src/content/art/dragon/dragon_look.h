@@ -6,13 +6,13 @@ namespace vandrel {
 
 /// No colour should have a channel near zero: skins and enemy roles multiply them all by a tint.
 struct DragonColors {
-    Color hide = Color::Hex(0xd8403c);
-    Color back = Color::Hex(0x8f2740);  ///< The ridge of the back, markings, wing bones and feet.
+    Color hide = Color::Hex(0xe2483e);
+    Color back = Color::Hex(0x962a44);  ///< The ridge of the back, markings, wing bones and feet.
     Color belly = Color::Hex(0xffd596);
     Color membrane = Color::Hex(0xd43a44);
-    Color fringe = Color::Hex(0xff9a2e);  ///< The trailing edge of wings, frills and fins.
+    Color fringe = Color::Hex(0xff8a26);  ///< The trailing edge of wings, frills and fins.
     Color horn = Color::Hex(0xfff0d2);
-    Color crest = Color::Hex(0xffc452);
+    Color crest = Color::Hex(0xffe394);
     Color eye = Color::Hex(0x9dffd8);
 
     bool operator==(const DragonColors&) const = default;
@@ -35,7 +35,7 @@ struct DragonLook {
     float head = 1;  ///< Up to 2, for a hatchling.
     float snout = 1;
     float eyes = 1;
-    bool fangs = true;
+    bool fierce = true;  ///< Has fangs and a heavy brow.
 
     float span = 1;
     float chord = 1;    ///< How far back the wings reach.

@@ -9,8 +9,7 @@ MeshPtr Sculpt(const DragonLook& look, Sculptor::Detail detail) {
     for (const auto part : {SculptBody, SculptHead, SculptWings, SculptLegs}) part(sculptor, look, skeleton);
     Mesh mesh = sculptor.Finish();
     for (const Vec3& joint : skeleton.joints) mesh.bindPose.push_back({joint});
-    // The wings are modelled flat, and rise well above the head.
-    mesh.bounds.Add(skeleton.joints[Bone::kUpperArm] + kUp * (0.7f * mesh.bounds.max.x));
+
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

@@ -9,10 +9,11 @@
 namespace vandrel {
 namespace {
 
-constexpr float kFarMeshDistance = 70;
+constexpr float kFarMeshDistance = 60;
 constexpr float kShadowRadius = 3.4f;
-/// Per second. The bones chase the wanted posture at this rate, so even a gesture that is cut short never snaps.
-constexpr float kFollowRate = 32;
+/// Per second. The bones chase the wanted posture, and gently after a gesture, which may have been cut short.
+constexpr Range kFollowRate{5, 32};
+constexpr float kComposeSeconds = 0.25f;
 
 constexpr float kDistantMetres = 110;
 constexpr float kDistantPoseSeconds = 0.045f;
@@ -74,6 +75,7 @@ void DragonModel::Settle() {
     rhythm.time = before.time;
     rhythm.beat = before.beat;
     pose = PoseFor(CurrentMotion(), rhythm);
+    lastGesture = CurrentMotion().gesture;
     MoveBones();
 }
 
@@ -81,7 +83,10 @@ void DragonModel::Animate(float seconds) {
     constexpr float kSmallestSize = 0.2f;
     const CreatureMotion& now = CurrentMotion();
     rhythm.Advance(now, std::max(Owner().Scale().y, kSmallestSize), seconds * now.tempo);
-    pose = Lerp(pose, PoseFor(now, rhythm), Damping(kFollowRate, seconds));
+    if (now.gesture != lastGesture && lastGesture != Gesture::None) composure = 0;
+    lastGesture = now.gesture;
+    composure = MoveTowards(composure, 1, seconds / kComposeSeconds);
+    pose = Lerp(pose, PoseFor(now, rhythm), Damping(kFollowRate.At(composure), seconds));
     MoveBones();
 }
 

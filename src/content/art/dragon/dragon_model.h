@@ -45,6 +45,9 @@ private:
     DragonRhythm rhythm;
     DragonPose pose;
     float sincePose = 0;
+    Gesture lastGesture = Gesture::None;
+    /// 0 when a gesture has just ended, and soon 1 again.
+    float composure = 1;
 };
 
 }  // namespace vandrel

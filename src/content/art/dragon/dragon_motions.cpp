@@ -6,6 +6,7 @@ namespace vandrel {
 namespace {
 
 constexpr float kBriskTurn = 90;  // Degrees per second.
+constexpr float kQuickestStride = 2.6f;  // Per second.
 constexpr float kTakeOffSeconds = 1.2f;
 /// In level flight a dragon beats its wings for a while and then glides, over and over.
 constexpr float kCruiseCycleSeconds = 6;
@@ -56,7 +57,7 @@ void Stride(DragonPose& pose, const DragonRhythm& rhythm) {
 DragonPose OnGround(const DragonRhythm& rhythm) {
     const float breath = Wave(rhythm.time / 3.6f);
     const float idle = 1 - rhythm.walking;
-    const float gaze = idle * 55 * Noise({rhythm.time * 0.22f, 0.5f});
+    const float gaze = idle * 70 * Noise({rhythm.time * 0.22f, 0});
     DragonPose pose{.rise = 0.035f * breath - 0.04f,
                     .pitch = -3 * idle,
                     .arch = -1.2f * breath,
@@ -124,7 +125,7 @@ DragonPose InFlight(const CreatureMotion& motion, const DragonRhythm& rhythm) {
     pose.legs[0] = pose.legs[1] = {Lerp(-0.35f, 0.3f, rhythm.flare), Lerp(1.35f, 0.6f, dangle) - sway,
                                    Lerp(135, 40, dangle), 1, 0.3f};
     pose.legs[2] = pose.legs[3] = {Lerp(-1.78f, 0.3f, dangle), Lerp(1.22f, 0, dangle) - sway, Lerp(135, 10, dangle), 1,
-                                   Lerp(0.5f, 0.1f, dangle)};
+                                   Lerp(0.42f, 0.1f, dangle)};
     return pose;
 }
 
@@ -135,12 +136,12 @@ DragonPose Dead(const DragonRhythm& rhythm) {
                      .roll = 14,
                      .bend = 10,
                      .reach = 1,
-                     .neckPitch = 35,
+                     .neckPitch = 56,
                      .neckYaw = 50,
                      .headPitch = 6,
                      .headYaw = 68,
                      .jaw = 12,
-                     .tailUp = {-9, -6, 3, 5, 4, 2, 0},
+                     .tailUp = {-14, -10, 0, 0, 0, 0, 0},
                      .tailRight = {4, 10, 14, 16, 18, 18, 16}};
     lying.wings = {WingPose{.arm = -8, .forearm = -40, .hand = -26, .sweep = 8, .twist = 8, .flex = 0.45f},
                    WingPose{.arm = 12, .forearm = -16, .hand = -3, .sweep = 8, .twist = 12, .flex = 0.3f}};
@@ -181,7 +182,7 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     fade(flare, flying ? motion.flare : 1, 6);
     fade(effort, WantedEffort(motion, *this), flying && motion.stateSeconds < kTakeOffSeconds ? 12 : 3);
     fade(walking, SmoothStep(0, 1.5f, pace), 9);
-    fade(running, inAir ? 0 : SmoothStep(5.5f, 9.5f, pace), 5);
+    fade(running, SmoothStep(5.5f, 9.5f, pace), 7);
     fade(turn, Clamp(motion.turnRate / kBriskTurn, -1, 1), 7);
     fade(tailTurn, turn, 3.5f);
     fade(trailingPitch, motion.pitch, 3);
@@ -189,7 +190,8 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     const float beatsPerSecond = (motion.sprinting ? 1.75f : Lerp(1.2f, 1.55f, hover)) / std::sqrt(size);
     // On the ground the wings wait at the top of the stroke, so that a take-off begins with a downbeat.
     beat = !inAir && airborne < 0.02f ? 0.85f : Repeat(beat + beatsPerSecond * seconds, 1);
-    stride = Repeat(stride + Sign(motion.speed) * pace * seconds * StanceShare(running) / StepLength(running), 1);
+    const float stridesPerSecond = std::min(pace * StanceShare(running) / StepLength(running), kQuickestStride);
+stride = Repeat(stride + Sign(motion.speed) * stridesPerSecond * seconds, 1);
 }
 
 DragonPose PoseFor(const CreatureMotion& motion, const DragonRhythm& rhythm) {

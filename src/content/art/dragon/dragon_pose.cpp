@@ -6,6 +6,8 @@ namespace vandrel {
 namespace {
 
 constexpr float kPlainLegLength = 2.15f;
+constexpr float kNeckClearance = 0.45f;
+constexpr float kTailClearance = 0.3f;
 
 /// Each in the model's space.
 using Rotations = std::array<Quat, Bone::kCount>;
@@ -34,6 +36,23 @@ void SolveSpine(const DragonPose& pose, Rotations& turned) {
     turned[Bone::kJaw] = turned[Bone::kHead] * AngleAxis(pose.jaw, kRight);
     for (int i = 0; i < Bone::kTailCount; ++i) {
         turned[Bone::kTail + i] = turned[Bone::Parent(Bone::kTail + i)] * Euler(pose.tailUp[i], -pose.tailRight[i]);
+    }
+}
+
+/// Lifts each bone of a chain as far as it takes to keep its end above the ground. `start` is where the first one is.
+void KeepAboveGround(int first, int count, Vec3 start, float clearance, const DragonSkeleton& skeleton,
+                     Rotations& turned) {
+    for (int bone = first; bone < first + count; ++bone) {
+        // The bones of a tail are all alike, and its last has no child to measure by.
+        Vec3 along = turned[bone] * skeleton.Offset(first == Bone::kTail ? first + 1 : bone + 1);
+        if (start.y + along.y < clearance) {
+            const float rise = std::min(clearance - start.y, Length(along));
+            const Vec3 lifted =
+                WithY(Normalize(Flat(along)) * std::sqrt(std::max(0.0f, LengthSquared(along) - rise * rise)), rise);
+            turned[bone] = FromToRotation(along, lifted) * turned[bone];
+            along = lifted;
+        }
+        start += along;
     }
 }
 
@@ -103,9 +122,11 @@ void SolveLeg(const LegPose& leg, int bone, Vec3 base, const DragonSkeleton& ske
     const float b = Length(lower);
     const Vec3 step = Vec3(-Sign(upper.x) * leg.inwards, leg.lift, leg.ahead) * ((a + b) / kPlainLegLength);
     const Vec3 planted = Inverse(body) * (skeleton.joints[bone + 2] + step - base) - skeleton.Offset(bone);
-    const Vec3 toAnkle = Lerp(planted, upper + lower + step, leg.carried);
+    Vec3 toAnkle = Lerp(planted, upper + lower + step, leg.carried);
+// An ankle that passed close by the hip would spin the knee round.
+toAnkle.y = std::min(toAnkle.y, 0.35f * (std::abs(toAnkle.z) - a - b));
 
-    const float span = Clamp(Length(toAnkle), 0.3f * (a + b), 0.99f * (a + b));
+    const float span = std::min(Length(toAnkle), 0.99f * (a + b));
     const Vec3 axis = Normalize(toAnkle);
     const float along = (a * a - b * b + span * span) / (2 * span);
     const Vec3 outwards = Normalize(Cross(axis, kRight)) * Sign(upper.z);
@@ -132,6 +153,10 @@ BonePose Solve(const DragonPose& pose, const DragonSkeleton& skeleton) {
                        Vec3(0, pose.rise - pose.crouch * skeleton.bellyHeight, pose.lunge) +
                        (turned[Bone::kHips] * toChest - toChest) * 0.3f;
     BonePose solved{chest - turned[Bone::kHips] * toChest};
+    KeepAboveGround(Bone::kNeck, Bone::kNeckCount, chest + turned[Bone::kChest] * skeleton.Offset(Bone::kNeck),
+                    kNeckClearance, skeleton, turned);
+    KeepAboveGround(Bone::kTail, Bone::kTailCount, solved.hips + turned[Bone::kHips] * skeleton.Offset(Bone::kTail),
+                    kTailClearance, skeleton, turned);
     SolveLeg(pose.legs[0], Bone::kForeleg, chest, skeleton, turned);
     SolveLeg(pose.legs[1], Bone::Mirror(Bone::kForeleg), chest, skeleton, turned);
     SolveLeg(pose.legs[2], Bone::kHindLeg, solved.hips, skeleton, turned);

@@ -38,7 +38,7 @@ void PlaceSpine(DragonSkeleton& skeleton, const DragonLook& look) {
         joints[Bone::kNeck + i + 1] = joints[Bone::kNeck + i] + along * (0.6f * look.neck);
     }
     joints[Bone::kJaw] = joints[Bone::kHead] + Vec3(0, -0.16f, 0.22f) * look.head;
-    skeleton.mouth = joints[Bone::kHead] + Vec3(0, -0.24f, 0.6f + 0.7f * look.snout) * look.head;
+    skeleton.mouth = joints[Bone::kHead] + Vec3(0, -0.24f, 0.6f + 0.6f * look.snout) * look.head;
 
     const Vec3 tailStep{0, 0, -0.68f * look.tail};
     joints[Bone::kTail] = {0, height, -1.75f};
@@ -77,9 +77,9 @@ void PlaceLegs(DragonSkeleton& skeleton, const DragonLook& look) {
     joints[Bone::kForeleg] = {x, height - 0.2f, 0.95f};
     joints[Bone::kForeleg + 1] = {x + 0.18f, 0.54f * height, 0.95f - 0.45f * look.legs};
     joints[Bone::kForeleg + 2] = {x + 0.18f, 0.3f, 0.95f};
-    joints[Bone::kHindLeg] = {x - 0.08f, height - 0.1f, -1.25f};
-    joints[Bone::kHindLeg + 1] = {x + 0.22f, 0.6f * height, -1.25f + 0.6f * look.legs};
-    joints[Bone::kHindLeg + 2] = {x + 0.26f, 0.32f * height, -1.55f};
+    joints[Bone::kHindLeg] = {x - 0.14f, height - 0.1f, -1.25f};
+    joints[Bone::kHindLeg + 1] = {x + 0.1f, 0.6f * height, -1.25f + 0.6f * look.legs};
+    joints[Bone::kHindLeg + 2] = {x + 0.18f, 0.32f * height, -1.55f};
 }
 
 }  // namespace

@@ -49,12 +49,11 @@ Sections Refined(const Sections& keys) {
 }
 
 /// `down` runs from 0 on the spine to 1 under the belly.
-Color HideColor(const DragonLook& look, int row, float down) {
-    const DragonColors& colors = look.colors;
+Color HideColor(const DragonColors& colors, DragonLook::Markings markings, int row, float down) {
     if (down > 0.68f) return Sunlit(colors.belly).Shaded(row % 2 == 0 ? 1 : 0.87f);
     const Color plain = Lerp(colors.back, colors.hide, 0.25f + 2.2f * down);
     const float chance = Hash01(row, RoundToInt(down * 12));
-    switch (look.markings) {
+    switch (markings) {
         case DragonLook::Markings::Bands: return row % 2 == 0 && down < 0.34f ? Lerp(plain, colors.back, 0.7f) : plain;
         case DragonLook::Markings::Dapples: return Lerp(plain, colors.fringe, 0.45f * SmoothStep(0.5f, 1, chance));
         case DragonLook::Markings::Embers:
@@ -70,8 +69,10 @@ void SculptHide(Sculptor& sculptor, const DragonLook& look, const Sections& sect
     for (int i = 0; i < std::ssize(sections); ++i) {
         rings.push_back(RingAround(sections[i], TangentAt(sections, i), kRight, sides));
     }
-    sculptor.Shell(rings,
-                   [&](int row, int column) { return HideColor(look, row, PingPong((column + 0.5f) * 2 / sides, 1)); });
+    sculptor.Shell(rings, [&](int row, int column) {
+        const float down = PingPong((column + 0.5f) * 2 / sides, 1);
+        return HideColor(look.colors, sculptor.IsNear() ? look.markings : DragonLook::Markings::None, row, down);
+    });
 }
 
 /// A place on the ridge of the back.
@@ -95,10 +96,10 @@ void SculptSpine(Sculptor& sculptor, const DragonLook& look, const Ridge& ridge,
     const DragonColors& colors = look.colors;
     const float h = ridge.height * (index % 2 == 0 ? 1 : 0.72f);
     const auto at = [&](float up, float back) { return ridge.position + (ridge.up * up + ridge.back * back) * h; };
-    const Color rootColor = Lerp(colors.back, colors.crest, 0.45f);
+    const Color rootColor = Sunlit(Lerp(colors.hide, colors.crest, 0.55f));
     if (look.crest == DragonLook::Crest::Spikes) {
-        sculptor.Horn({ridge.position, Vec2(0.27f, 0.42f) * h, ridge.binding, rootColor}, {at(1, 0.6f)}, colors.crest,
-                      4);
+        sculptor.Horn({ridge.position, Vec2(0.27f, 0.42f) * h, ridge.binding, rootColor}, {at(1, 0.6f)},
+                      Translucent(colors.crest), 4);
     } else if (look.crest == DragonLook::Crest::Plates && index % 2 == 0) {
         sculptor.Limb({{ridge.position, Vec2(0.14f, 0.36f) * h, ridge.binding, rootColor},
                        {at(0.55f, 0.1f), Vec2(0.14f, 0.62f) * h, ridge.binding, colors.crest},
@@ -135,8 +136,8 @@ void SculptTailTip(Sculptor& sculptor, const DragonLook& look, Vec3 tip) {
 
     switch (look.tailTip) {
         case DragonLook::TailTip::Spade:
-            sculptor.Limb({section(0.2f, Vec2(0.05f), colors.back), section(0.05f, {0.42f, 0.12f}, colors.crest),
-                           section(-0.35f, {0.24f, 0.09f}, colors.crest), section(-0.95f, {}, colors.fringe)},
+            sculptor.Limb({section(0.2f, Vec2(0.05f), colors.back), section(0.05f, {0.42f, 0.12f}, colors.back),
+                           section(-0.35f, {0.24f, 0.09f}, colors.membrane), section(-0.95f, {}, colors.fringe)},
                           4);
             break;
         case DragonLook::TailTip::Club:

@@ -4,7 +4,7 @@ namespace vandrel {
 namespace {
 
 constexpr Color kMouth = Color::Hex(0x7a2636);
-constexpr Color kTooth = Sunlit(Color::Hex(0xfffaea));
+constexpr Color kTooth = Color::Hex(0xfffaea, 0.4f);
 constexpr Color kPupil = Color::Hex(0x1c1020);
 
 /// A cut through the skull or the jaw.
@@ -31,15 +31,17 @@ public:
         if (look.frill > 0) Frill();
         if (!sculptor.IsNear()) return;
         Eye();
+        Nostril();
+        if (!look.fierce) return;
         Brow();
-        if (look.fangs) Teeth();
+        Teeth();
     }
 
 private:
     static constexpr float kSnoutStart = 0.6f;
 
     Vec3 At(Vec3 p) const {
-        if (p.z > kSnoutStart) p.z = kSnoutStart + (p.z - kSnoutStart) * look.snout;
+        if (p.z > kSnoutStart) p.z = kSnoutStart + (p.z - kSnoutStart) * 0.86f * look.snout;
         return origin + p * look.head;
     }
     Section Root(Vec3 p, Vec2 radius, Color color, int bone = Bone::kHead) const {
@@ -62,9 +64,9 @@ private:
 
     void Skull() {
         const std::vector<Slice> slices{
-            {-0.3f, 0, 0.05f, 0.05f},      {-0.16f, 0.31f, -0.2f, 0.3f},  {0.16f, 0.43f, -0.17f, 0.42f},
-            {0.52f, 0.35f, -0.15f, 0.36f}, {0.8f, 0.245f, -0.16f, 0.17f}, {1.12f, 0.215f, -0.17f, 0.11f},
-            {1.34f, 0.21f, -0.17f, 0.14f}, {1.5f, 0.12f, -0.2f, 0.03f},   {1.56f, 0, -0.17f, -0.17f}};
+            {-0.3f, 0, 0.05f, 0.05f},      {-0.16f, 0.31f, -0.2f, 0.3f}, {0.16f, 0.43f, -0.17f, 0.42f},
+            {0.52f, 0.35f, -0.15f, 0.36f}, {0.8f, 0.26f, -0.16f, 0.2f},  {1.12f, 0.22f, -0.17f, 0.125f},
+            {1.34f, 0.21f, -0.17f, 0.14f}, {1.5f, 0.12f, -0.2f, 0.03f},  {1.56f, 0, -0.17f, -0.17f}};
         const std::vector<Vec2> near{{0, 1}, {0.55f, 0.93f}, {0.9f, 0.62f}, {1, 0.22f}, {0.88f, 0}};
         const std::vector<Vec2> outline = sculptor.IsNear() ? near : std::vector<Vec2>{{0, 1}, {1, 0}};
         const int palate = static_cast<int>(outline.size()) - 1;
@@ -76,7 +78,7 @@ private:
     }
 
     void Jaw() {
-        const std::vector<Slice> slices{{-0.12f, 0, -0.2f, -0.2f},       {0.1f, 0.36f, -0.15f, -0.44f},
+        const std::vector<Slice> slices{{-0.12f, 0, -0.2f, -0.2f},       {0.1f, 0.37f, -0.15f, -0.48f},
                                         {0.52f, 0.3f, -0.16f, -0.41f},   {0.9f, 0.19f, -0.18f, -0.33f},
                                         {1.32f, 0.155f, -0.19f, -0.34f}, {1.44f, 0, -0.2f, -0.2f}};
         const std::vector<Vec2> near{{0, 1}, {0.75f, 0.7f}, {1, 0}};
@@ -100,8 +102,14 @@ private:
         const Vec2 size = Vec2(0.125f, 0.075f * std::sqrt(look.eyes)) * std::sqrt(look.eyes);
         Lens(center, facing, size * 1.35f, 0.015f, colors.back.Shaded(0.5f), 6);
         Lens(center + facing * 0.015f, facing, size, 0.03f, Glowing(colors.eye), 8);
-        Lens(center + facing * 0.036f, facing, {0.026f * Square(look.eyes), size.y * 0.85f}, 0.015f, kPupil, 6);
-        Lens({0.135f, 0.055f, 1.39f}, Normalize(Vec3(0.6f, 0.6f, 0.6f)), {0.06f, 0.035f}, 0.02f, kPupil, 4);
+        Lens(center + facing * 0.036f, facing, {0.03f * Square(look.eyes), size.y * 0.82f}, 0.015f, kPupil, 8);
+        Lens(center + facing * 0.052f + Vec3(-0.006f, 0.026f, 0.014f) * look.eyes, facing, Vec2(0.018f * look.eyes),
+             0.005f, Glowing(kWhite), 5);
+    }
+
+    void Nostril() {
+        Lens({0.135f, 0.055f, 1.39f}, Normalize(Vec3(1)), Vec2(0.06f, 0.03f) / look.eyes, 0.02f,
+             colors.back.Shaded(0.45f), 4);
     }
 
     void Brow() {

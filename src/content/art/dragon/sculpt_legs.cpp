@@ -45,8 +45,8 @@ void SculptLeg(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton&
 void SculptLegs(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton& skeleton) {
     const auto ballOf = [&](int leg, float ahead) { return WithY(skeleton.joints[leg + 2] + kForward * ahead, 0.16f); };
     sculptor.SetPaired(true);
-    SculptLeg(sculptor, look, skeleton, Bone::kForeleg, {0.36f, 0.44f}, ballOf(Bone::kForeleg, 0.1f));
-    SculptLeg(sculptor, look, skeleton, Bone::kHindLeg, {0.43f, 0.62f}, ballOf(Bone::kHindLeg, 0.3f));
+    SculptLeg(sculptor, look, skeleton, Bone::kForeleg, {0.33f, 0.44f}, ballOf(Bone::kForeleg, 0.1f));
+    SculptLeg(sculptor, look, skeleton, Bone::kHindLeg, {0.35f, 0.62f}, ballOf(Bone::kHindLeg, 0.3f));
 }
 
 }  // namespace vandrel

@@ -33,7 +33,7 @@ std::vector<Rib> Ribs(const DragonLook& look, const DragonSkeleton& skeleton) {
 
 void SculptPanel(Sculptor& sculptor, const DragonLook& look, const Rib& outer, const Rib& inner) {
     const std::vector<float> stations =
-        sculptor.IsNear() ? std::vector{0.0f, 0.5f, 0.8f, 1.0f} : std::vector{0.0f, 1.0f};
+        sculptor.IsNear() ? std::vector{0.0f, 0.5f, 0.8f, 1.0f} : std::vector{0.0f, 0.56f, 1.0f};
     const int strips = sculptor.IsNear() ? 4 : 2;
     const DragonColors& colors = look.colors;
     KnotGrid grid;

@@ -18,17 +18,17 @@ Color SoftDisc(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0.15f, Length(p))
 Color Puff(Vec2 p) {
     const float lumps = FractalNoise(p * 1.9f, 3, 7);
     const float light = 0.82f + 0.14f * p.y + 0.16f * lumps;
-    return kWhite.Shaded(light).WithAlpha(SmoothStep(0.95f, 0.45f, Length(p) * (1.08f - 0.3f * lumps)) *
+    return kWhite.Shaded(light).WithAlpha(SmoothStep(0.95f, 0.2f, Length(p) * (1.05f - 0.6f * lumps)) *
                                           SmoothStep(1, 0.85f, Length(p)));
 }
 
 Color Tongue(Vec2 p) {
     const float radius = Length(p);
     const Vec2 swirled = XZ(YawRotation(70 * radius) * FromXZ(Normalize(p)));
-    const float depth = 1 - radius / (0.8f + 0.3f * Noise(swirled * 1.6f, 3));
+    const float depth = 1 - radius / (0.88f + 0.36f * Noise(swirled * 1.6f, 3));
     const float heat = SmoothStep(0.05f, 0.75f, depth + 0.2f * Noise(p * 3.0f, 5));
-    return Lerp(Color{0.95f, 0.66f, 0.6f}, kWhite, heat)
-        .WithAlpha(SmoothStep(0, 0.3f, depth) * SmoothStep(1, 0.9f, radius));
+    return Lerp(Color{1, 0.8f, 0.7f}, kWhite, heat)
+        .WithAlpha(SmoothStep(0, 0.42f, depth) * SmoothStep(1, 0.9f, radius));
 }
 
 Color Halo(Vec2 p) {

@@ -16,9 +16,9 @@ ParticleSettings Flames(Color color) {
             .spin = {-200, 200},
             .color = color,
             .colorOverLife = {{0, {1.5f, 1.7f, 3, 0.9f}},
-                              {0.3f, {1.1f, 1.3f, 1.3f, 0.95f}},
-                              {0.65f, {1, 0.8f, 0.8f, 0.8f}},
-                              {1, {0.6f, 0.35f, 0.5f, 0}}},
+                              {0.35f, {1.1f, 1.4f, 1.4f, 0.9f}},
+                              {0.72f, {1, 0.85f, 0.8f, 0.8f}},
+                              {1, {0.85f, 0.4f, 0.5f, 0}}},
             .maxScreenSize = kMaxScreenShare};
 }
 
@@ -44,8 +44,8 @@ ParticleSettings Smoke() {
             .rotation = {0, 360},
             .spin = {-40, 40},
             .drift = {0, 2, 0},
-            .colorOverLife = {{0.1f, kSoot.WithAlpha(0)}, {0.45f, kSoot.WithAlpha(0.38f)}, {1, kSoot.WithAlpha(0)}},
-            .sizeOverLife = {{0, 0.35f}, {1, 1}},
+            .colorOverLife = {{0.2f, kSoot.WithAlpha(0)}, {0.55f, kSoot.WithAlpha(0.3f)}, {1, kSoot.WithAlpha(0)}},
+            .sizeOverLife = {{0, 0.5f}, {1, 1}},
             .maxScreenSize = kMaxScreenShare};
 }
 
@@ -65,16 +65,16 @@ void AddFireballEffect(Object& ball, FireColors colors) {
     heart.lifetime = 0.22f;
     heart.shape = {.kind = Shape::Cone, .radius = 0.1f, .angle = 8};
     heart.speed = {-11, -3};
-    heart.size = {2.2f, 2.8f};
+    heart.size = {2.8f, 3.4f};
     heart.sizeOverLife = {{0, 1}, {1, 0.55f}};
     AddLayer(ball, "Flame", heart);
 
     ParticleSettings wake = Flames(colors.flame);
-    wake.rate = 110;
-    wake.lifetime = {0.16f, 0.3f};
+    wake.rate = 170;
+    wake.lifetime = {0.12f, 0.24f};
     wake.shape = {.kind = Shape::Sphere, .radius = 0.3f};
     wake.speed = {1, 3};
-    wake.size = {1.4f, 2};
+    wake.size = {2, 2.8f};
     wake.sizeOverLife = {{0, 1}, {1, 0.3f}};
     AddLayer(ball, "Flame", wake);
 
@@ -87,16 +87,16 @@ void AddFireballEffect(Object& ball, FireColors colors) {
     halo.size = {3.8f, 4.6f};
     AddLayer(ball, "Glow", halo);
 
-    ParticleSettings embers = Embers(colors.core);
+    ParticleSettings embers = Embers(colors.flame);
     embers.rate = 40;
     embers.shape = {.kind = Shape::Sphere, .radius = 0.7f};
     embers.speed = {2, 6};
-    AddLayer(ball, "Glow", embers);
+    AddLayer(ball, "Particle", embers);
 
     ParticleSettings smoke = Smoke();
-    smoke.rate = 24;
-    smoke.lifetime = {0.5f, 0.8f};
-    smoke.size = {1.8f, 2.6f};
+    smoke.rate = 50;
+    smoke.lifetime = {0.35f, 0.55f};
+    smoke.size = {2.8f, 3.8f};
     AddLayer(ball, "Smoke", smoke);
 }
 
@@ -122,14 +122,15 @@ void AddImpactBurst(Object& burst, FireColors colors) {
     flames.drag = 5;
     flames.drift = {0, 2, 0};
     flames.sizeOverLife = {{0, 0.45f}, {0.3f, 1}, {1, 0.8f}};
-    add("Flame", flames, 14, {6, 17}, {3, 4.6f});
+    add("Flame", flames, 14, {6, 17}, {4, 6});
 
     ParticleSettings flash = Glow(colors.core);
     flash.lifetime = 0.28f;
-    add("Glow", flash, 1, 0, 13);
+    add("Glow", flash, 1, 0, 11);
+    flash.color.a = 0.6f;
     flash.sizeOverLife = {{0, 0.15f}, {0.35f, 0.7f}, {1, 1}};
     add("Shockwave", flash, 1, 0, 12);
-    add("Glow", Embers(colors.core), 24, {8, 22}, {0.3f, 0.55f});
+    add("Particle", Embers(colors.flame), 24, {8, 22}, {0.3f, 0.55f});
 }
 
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
@@ -147,10 +148,10 @@ std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
 
     ParticleSettings flames = Flames(kFireColors.flame);
     flames.lifetime = {0.8f * kBurnSeconds, 1.1f * kBurnSeconds};
-    flames.size = {5, 7};
-    flames.sizeOverLife = {{0, 0.09f}, {0.35f, 0.5f}, {1, 1}};
+    flames.size = {6, 8.5f};
+    flames.sizeOverLife = {{0, 0.13f}, {0.25f, 0.52f}, {1, 1}};
     flames.turbulence = 2;
-    add("Flame", flames, 80, 6, 1);
+    add("Flame", flames, 85, 8, 1);
 
     ParticleSettings core = Glow(kFireColors.core.WithAlpha(0.7f));
     core.lifetime = 0.5f * kBurnSeconds;
@@ -159,11 +160,11 @@ std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
     core.stretch = 0.03f;
     add("Glow", core, 60, 3, 0.85f);
 
-    add("Glow", Embers(kFireColors.core), 45, 15, 0.9f);
+    add("Particle", Embers(kFireColors.flame), 60, 15, 0.9f);
 
     ParticleSettings smoke = Smoke();
     smoke.size = {6, 8};
-    smoke.drag = 0.8f;
+    smoke.drag = 0.4f;
     add("Smoke", smoke, 8, 7, 1);
     return layers;
 }

@@ -1,0 +1,151 @@
+#include "content/art/dragon/dragon_mesh.h"
+#include "content/art/dragon/dragon_model.h"
+#include "content/catalogues/dragon_looks.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+using DragonModelTest = EngineTest;
+
+std::vector<NamedLook> AllLooks() {
+    std::vector<NamedLook> looks(RosterLooks().begin(), RosterLooks().end());
+    looks.insert(looks.end(), {{"raider", RaiderLook()},
+                               {"flyer", FlyerLook()},
+                               {"hatchling", HatchlingLook()},
+                               {"elder wyrm", ElderWyrmLook()},
+                               {"frost wyrm", FrostWyrmLook()}});
+    return looks;
+}
+
+DragonModel& AddModel(const DragonLook& look = {}) { return DragonModel::AddTo(Object::Create("Dragon"), look); }
+Vec3 PlaceOf(const DragonModel& model, std::string_view bone) { return model.Owner().FindBelow(bone)->Position(); }
+
+/// The box around the skin as it is posed now.
+Bounds PosedBounds(const DragonModel& model) {
+    const auto& skin = *model.Owner().Get<SkinnedMeshRenderer>();
+    const Mesh& mesh = *skin.mesh;
+    Bounds bounds;
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vec3 posed{};
+        for (int k = 0; k < 4; ++k) {
+            const int bone = mesh.skin[i].bones[k];
+            posed += skin.bones[bone]->World().Apply(mesh.bindPose[bone].ApplyInverse(mesh.vertices[i].position)) *
+                     (mesh.skin[i].weights[k] / 255.0f);
+        }
+        bounds.Add(posed);
+    }
+    return bounds;
+}
+
+TEST(DragonMesh, EveryLookIsSoundAndWithinItsTriangleBudget) {
+    for (const auto& [name, look] : AllLooks()) {
+        SCOPED_TRACE(name);
+        const DragonMeshes meshes = MeshesFor(look);
+        EXPECT_EQ(meshes.near, MeshesFor(look).near);
+        EXPECT_LT(meshes.near->TriangleCount(), 3300);
+        EXPECT_LT(meshes.far->TriangleCount(), 800);
+        for (const MeshPtr& mesh : {meshes.near, meshes.far}) {
+            for (const SkinWeights& skin : mesh->skin) {
+                ASSERT_EQ(skin.weights[0] + skin.weights[1] + skin.weights[2] + skin.weights[3], 255);
+                ASSERT_LT(std::ranges::max(skin.bones), mesh->bindPose.size());
+            }
+            for (const std::uint32_t index : mesh->indices) ASSERT_NEAR(Length(mesh->vertices[index].normal), 1, 0.01f);
+        }
+    }
+}
+
+TEST(DragonMesh, TheRosterHasSixteenSilhouettesWithAshkaFirst) {
+    std::set<std::string_view> names;
+    std::set<std::tuple<DragonLook::Horns, DragonLook::Crest, DragonLook::TailTip>> silhouettes;
+    for (const auto& [name, look] : RosterLooks()) {
+        names.insert(name);
+        silhouettes.emplace(look.horns, look.crest, look.tailTip);
+    }
+    EXPECT_EQ(RosterLooks().front().name, "Ashka");
+    EXPECT_EQ(names.size(), 16);
+    EXPECT_EQ(silhouettes.size(), 16);
+}
+
+TEST_F(DragonModelTest, ADisabledCopyGetsItsMeshWhenShownAndStandsWithFoldedWings) {
+    for (const auto& [name, look] : AllLooks()) {
+        SCOPED_TRACE(name);
+        Object& original = Object::CreateTemplate("Dragon");
+        DragonModel::AddTo(original, look).SetEnabled(false);
+        EXPECT_EQ(original.Get<SkinnedMeshRenderer>()->mesh, nullptr);
+
+        const Bounds bounds = PosedBounds(*original.Clone().Get<DragonModel>());
+        EXPECT_NEAR(bounds.min.y, 0, 0.15f);
+        EXPECT_LT(bounds.Size().x, 5.5f);
+    }
+}
+
+TEST_F(DragonModelTest, AWingBeatTravelsFromTheShoulderToTheTip) {
+    DragonModel& model = AddModel();
+    model.motion = {.state = CreatureState::Flight, .grounded = false, .speed = 21, .pitch = -30, .throttle = 1};
+    Frames();
+    std::vector<float> elbow;
+    std::vector<float> tip;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frames();
+        const float shoulder = PlaceOf(model, "R UpperArm").y;
+        elbow.push_back(PlaceOf(model, "R Forearm").y - shoulder);
+        tip.push_back(PlaceOf(model, "R FingerTip").y - shoulder);
+        EXPECT_NEAR(PlaceOf(model, "L FingerTip").y, PlaceOf(model, "R FingerTip").y, 0.01f);
+    }
+    const auto lag = (std::ranges::min_element(tip) - tip.begin()) - (std::ranges::min_element(elbow) - elbow.begin());
+    EXPECT_THAT((lag + 50) % 50, testing::AllOf(testing::Ge(2), testing::Le(12)));
+    EXPECT_GT(std::ranges::max(tip) - std::ranges::min(tip), 5);
+}
+
+TEST_F(DragonModelTest, AFootThatIsDownDoesNotSlide) {
+    for (const float speed : {4.0f, -2.0f}) {
+        DragonModel& model = AddModel();
+        model.motion.speed = speed;
+        Frames();
+        int plantedFrames = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 before = PlaceOf(model, "L Forefoot");
+            model.Owner().Move(kForward * speed * kFrameSeconds);
+            Frames();
+            plantedFrames += Distance(before, PlaceOf(model, "L Forefoot")) < 0.25f * std::abs(speed) * kFrameSeconds;
+        }
+        EXPECT_GT(plantedFrames, 40) << speed;
+    }
+}
+
+TEST_F(DragonModelTest, NothingSnapsWhenStatesChangeOrGesturesAreCutShort) {
+    DragonModel& model = AddModel();
+    Frames();
+    const std::vector<Object*> bones = model.Owner().Tree();
+    SeededRandom random(1);
+    for (int change = 0; change < 200; ++change) {
+        const Gesture last = model.motion.gesture;
+        const auto state = static_cast<CreatureState>(random.Below(4));
+        model.motion = {.state = state, .grounded = random.Chance(0.5f), .speed = random.Between(-2, 12)};
+        model.motion.turnRate = random.Between(-160, 160);
+        model.motion.gesture = static_cast<Gesture>(random.Below(static_cast<int>(Gesture::DodgeRight) + 1));
+        if (model.motion.gesture == last) model.motion.gesture = Gesture::None;
+        for (int frame = 1 + random.Below(50); frame > 0; --frame) {
+            std::vector<Quat> before;
+            for (const Object* bone : bones) before.push_back(bone->Rotation());
+            model.motion.gestureProgress += kFrameSeconds / 0.9f;
+            Frames();
+            for (std::size_t i = 0; i < bones.size(); ++i) {
+                ASSERT_LT(Angle(before[i], bones[i]->Rotation()), 35) << bones[i]->Name() << " at change " << change;
+            }
+        }
+    }
+}
+
+TEST_F(DragonModelTest, TheDeadLieOnTheGround) {
+    for (const auto& [name, look] : AllLooks()) {
+        DragonModel& model = AddModel(look);
+        model.motion.state = CreatureState::Death;
+        model.Settle();
+        EXPECT_NEAR(PlaceOf(model, "Head").y, 0.6f, 0.6f) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vandrel
