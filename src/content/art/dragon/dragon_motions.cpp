@@ -5,7 +5,7 @@
 namespace vandrel {
 namespace {
 
-constexpr float kBriskTurn = 90;  // Degrees per second.
+constexpr float kBriskTurn = 90;         // Degrees per second.
 constexpr float kQuickestStride = 2.6f;  // Per second.
 constexpr float kTakeOffSeconds = 1.2f;
 /// In level flight a dragon beats its wings for a while and then glides, over and over.
@@ -191,7 +191,7 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     // On the ground the wings wait at the top of the stroke, so that a take-off begins with a downbeat.
     beat = !inAir && airborne < 0.02f ? 0.85f : Repeat(beat + beatsPerSecond * seconds, 1);
     const float stridesPerSecond = std::min(pace * StanceShare(running) / StepLength(running), kQuickestStride);
-stride = Repeat(stride + Sign(motion.speed) * stridesPerSecond * seconds, 1);
+    stride = Repeat(stride + Sign(motion.speed) * stridesPerSecond * seconds, 1);
 }
 
 DragonPose PoseFor(const CreatureMotion& motion, const DragonRhythm& rhythm) {

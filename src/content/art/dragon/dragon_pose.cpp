@@ -123,8 +123,8 @@ void SolveLeg(const LegPose& leg, int bone, Vec3 base, const DragonSkeleton& ske
     const Vec3 step = Vec3(-Sign(upper.x) * leg.inwards, leg.lift, leg.ahead) * ((a + b) / kPlainLegLength);
     const Vec3 planted = Inverse(body) * (skeleton.joints[bone + 2] + step - base) - skeleton.Offset(bone);
     Vec3 toAnkle = Lerp(planted, upper + lower + step, leg.carried);
-// An ankle that passed close by the hip would spin the knee round.
-toAnkle.y = std::min(toAnkle.y, 0.35f * (std::abs(toAnkle.z) - a - b));
+    // An ankle that passed close by the hip would spin the knee round.
+    toAnkle.y = std::min(toAnkle.y, 0.35f * (std::abs(toAnkle.z) - a - b));
 
     const float span = std::min(Length(toAnkle), 0.99f * (a + b));
     const Vec3 axis = Normalize(toAnkle);
