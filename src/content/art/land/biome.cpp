@@ -6,7 +6,7 @@ namespace {
 using enum Scenery;
 
 constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
-constexpr Range kShore{5, 8};
+constexpr Range kShore{0, 8};
 
 }  // namespace
 
@@ -20,7 +20,7 @@ const Biome& Desert() {
                     .scree = Hex(0xd5854a),
                     .cliff = kRedStrata,
                     .cliffUpness = 0.68f,
-                    .beach = Hex(0xf6dea6)},
+                    .beach = Hex(0xfbd994)},
         .scenery = {{.kind = Cactus, .spacing = 16, .clumpSize = 70, .cover = 0.2f, .scale = {0.8f, 1.6f}},
                     {.kind = RedRock,
                      .spacing = 22,
@@ -29,8 +29,9 @@ const Biome& Desert() {
                      .scale = {0.7f, 3.2f},
                      .upness = {0.75f, 1}},
                     {.kind = DeadTree, .spacing = 70, .cover = 0.2f},
-                    {.kind = Palm, .spacing = 13, .clumpSize = 70, .cover = 0.28f, .heights = kShore}},
+                    {.kind = Palm, .spacing = 12, .clumpSize = 50, .cover = 0.34f, .heights = kShore}},
         .groundCover = {{.kind = DryGrass, .spacing = 6.5f, .clumpSize = 26, .cover = 0.36f, .scale = {0.7f, 1.4f}},
+                        {.kind = Agave, .spacing = 10, .clumpSize = 30, .cover = 0.2f, .scale = {0.7f, 1.7f}},
                         {.kind = Pebbles, .spacing = 9, .clumpSize = 24, .cover = 0.36f, .scale = {0.6f, 1.6f}}}};
     return biome;
 }
@@ -40,29 +41,27 @@ const Biome& Meadow() {
         .palette = {.ground = Hex(0x58ab42),
                     .lightGround = Hex(0x92cc4e),
                     .accent = Hex(0xb9d456),
-                    .highland = Hex(0x6fb562),
+                    .highland = Hex(0x86b872),
+                    .highlandHeights = {90, 170},
                     .scree = Hex(0x5f9648),
                     .cliff = {Hex(0xaaa598), Hex(0xbdb6a4), Hex(0x98968f), Hex(0xb3ad9d), Hex(0xa19e95)},
                     .cliffUpness = 0.66f,
-                    .cling = 0.12f,
+                    .cling = 0.06f,
                     .beach = Hex(0xf1dfae)},
-        .scenery = {{.kind = Birch, .spacing = 13, .clumpSize = 85, .cover = 0.27f, .heights = {10, 115}},
-                    {.kind = Oak, .spacing = 30, .clumpSize = 70, .cover = 0.18f, .heights = {10, 90}},
-                    {.kind = Blossom, .spacing = 17, .clumpSize = 60, .cover = 0.07f, .heights = {10, 90}},
-                    {.kind = Bush, .spacing = 16, .clumpSize = 45, .cover = 0.16f},
-                    {.kind = GreyRock,
-                     .spacing = 26,
-                     .clumpSize = 50,
-                     .cover = 0.14f,
-                     .scale = {0.7f, 2.2f},
-                     .upness = {0.75f, 1}}},
-        .groundCover = {{.kind = Grass,
-                         .spacing = 5.5f,
-                         .clumpSize = 30,
-                         .cover = 0.5f,
-                         .scale = {0.7f, 1.3f},
-                         .upness = {0.78f, 1}},
-                        {.kind = Flowers, .spacing = 5, .clumpSize = 34, .cover = 0.22f}}};
+        .scenery =
+            {{.kind = Birch, .spacing = 13, .clumpSize = 85, .cover = 0.27f, .heights = {10, 115}},
+             {.kind = Oak, .spacing = 24, .clumpSize = 70, .cover = 0.24f, .scale = {0.9f, 1.6f}, .heights = {10, 90}},
+             {.kind = Blossom, .spacing = 17, .clumpSize = 60, .cover = 0.07f, .heights = {10, 90}},
+             {.kind = Bush, .spacing = 16, .clumpSize = 45, .cover = 0.16f},
+             {.kind = GreyRock,
+              .spacing = 26,
+              .clumpSize = 50,
+              .cover = 0.14f,
+              .scale = {0.7f, 2.2f},
+              .upness = {0.75f, 1}}},
+        .groundCover = {
+            {.kind = Grass, .spacing = 4, .clumpSize = 22, .cover = 0.6f, .scale = {0.7f, 1.3f}, .upness = {0.78f, 1}},
+            {.kind = Flowers, .spacing = 4.5f, .clumpSize = 30, .cover = 0.3f, .scale = {0.9f, 1.5f}}}};
     return biome;
 }
 
@@ -89,27 +88,28 @@ const Biome& Forest() {
                      .cover = 0.17f,
                      .scale = {0.8f, 2.6f},
                      .upness = {0.75f, 1}}},
-        .groundCover = {{.kind = Fern, .spacing = 7, .clumpSize = 36, .cover = 0.42f},
+        .groundCover = {{.kind = Fern, .spacing = 6, .clumpSize = 26, .cover = 0.5f, .scale = {0.8f, 1.6f}},
+                        {.kind = Grass, .spacing = 5.5f, .clumpSize = 20, .cover = 0.4f},
                         {.kind = Mushrooms, .spacing = 9, .clumpSize = 26, .cover = 0.14f}}};
     return biome;
 }
 
 const Biome& Snow() {
     static const Biome biome{
-        .palette = {.ground = Hex(0xe4f2ff),
-                    .lightGround = Hex(0xf7faff),
+        .palette = {.ground = Hex(0xd2e8ff),
+                    .lightGround = Hex(0xeef7ff),
                     .accent = Hex(0xa6dcfa),
                     .highland = Hex(0xf7faff),
                     .scree = Hex(0xcfdff5),
                     .cliff = {Hex(0x66749a), Hex(0x7585ab), Hex(0x6a7fb0), Hex(0x5d6a90), Hex(0x7f93b8)},
                     .cliffUpness = 0.5f,
-                    .cling = 0.36f,
+                    .cling = 0.26f,
                     .beach = Hex(0xdcecf8)},
         .scenery = {{.kind = SnowPine,
                      .spacing = 11,
                      .clumpSize = 55,
-                     .cover = 0.36f,
-                     .upness = {0.72f, 1},
+                     .cover = 0.5f,
+                     .upness = {0.55f, 1},
                      .heights = {5, 105}},
                     {.kind = IceShard,
                      .spacing = 19,
@@ -123,7 +123,8 @@ const Biome& Snow() {
                      .clumpSize = 45,
                      .cover = 0.22f,
                      .scale = {0.8f, 2.2f},
-                     .upness = {0.75f, 1}}}};
+                     .upness = {0.75f, 1}}},
+        .groundCover = {{.kind = Frost, .spacing = 6, .clumpSize = 20, .cover = 0.26f, .scale = {0.6f, 1.6f}}}};
     return biome;
 }
 

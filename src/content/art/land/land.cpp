@@ -8,6 +8,8 @@
 namespace vandrel {
 namespace {
 
+constexpr float kGroundCoverDistance = 160;
+
 /// Above 0 inside a clump, rising to 1 in its heart.
 float Thickness(const Planting& planting, Vec2 point, int seed) {
     constexpr float kEdge = 0.14f;
@@ -99,6 +101,7 @@ Terrain& Land::Build(Object& root) const {
         t.SetHeights(heights);
         t.paint = paint;
         t.scatter = groundCover;
+        t.detail.detailDistance = kGroundCoverDistance;
     });
     ground.Add<TerrainCollider>();
 
@@ -114,6 +117,7 @@ void BuildSeaAndSky() {
     sun.SetRotation(Euler(42, 60));
     auto& light = sun.Add<Light>();
     light.color = {1, 0.96f, 0.9f};
+    light.intensity = 1.12f;
 
     Environment& environment = Environment::Current();
     environment.sun = light;

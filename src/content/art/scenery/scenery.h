@@ -53,6 +53,8 @@ enum class Scenery {
     Fern,
     Mushrooms,
     Pebbles,
+    Agave,
+    Frost,
 };
 
 struct SceneryModel {

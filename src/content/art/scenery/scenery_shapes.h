@@ -85,6 +85,8 @@ void Flowers(Sketch& s);
 void Fern(Sketch& s);
 void Mushrooms(Sketch& s);
 void Pebbles(Sketch& s);
+void Agave(Sketch& s);
+void Frost(Sketch& s);
 
 }  // namespace SceneryShapes
 }  // namespace vandrel

@@ -58,7 +58,7 @@ void Crown(Sketch& s, Vec3 fork, Vec3 center, Vec3 radii, Foliage foliage) {
         for (Vec3 cloud : clouds) s.Lump(cloud, radii * Vec3(0.62f, 0.52f, 0.62f));
     }
     // A little glow stands for the light that comes through leaves.
-    s.Fade(foliage.shade.WithAlpha(0.75f), foliage.light.WithAlpha(0.75f),
+    s.Fade(foliage.shade.WithAlpha(0.86f), foliage.light.WithAlpha(0.86f),
            {center.y - radii.y, center.y + radii.y * 0.7f}, leaves);
     s.Mottle(0.05f, leaves);
 }
@@ -99,7 +99,7 @@ void SnowPine(Sketch& s) {
 }
 
 void Birch(Sketch& s) {
-    constexpr Color kPaper = Color::Hex(0xf5f0e4, 0.65f);
+    constexpr Color kPaper = Color::Hex(0xf5f0e4, 0.8f);
     constexpr Color kScar = Color::Hex(0x4a4440);
     const float height = s.Pick({14.0f, 16.0f, 12.5f});
     const Vec3 top{s.Pick({0.7f, -0.5f, 0.2f}), height * 0.7f, 0.4f};
@@ -114,13 +114,13 @@ void Birch(Sketch& s) {
         s.color = kPaper;
     }
     Crown(s, Lerp(-kUp, top, 0.5f), top, {3.7f, height * 0.33f, 3.7f},
-          s.Pick<Foliage>({{Color::Hex(0x4f9a38), Color::Hex(0xb4dc55)},
-                           {Color::Hex(0x3f8f45), Color::Hex(0x93d158)},
-                           {Color::Hex(0xc98f2c), Color::Hex(0xf7dc5a)}}));
+          s.Pick<Foliage>({{Color::Hex(0x62ad3c), Color::Hex(0xbfe45a)},
+                           {Color::Hex(0x4ea349), Color::Hex(0x9edb5e)},
+                           {Color::Hex(0xe0a22e), Color::Hex(0xf7dc5a)}}));
 }
 
 void Oak(Sketch& s) {
-    Broadleaf(s, s.Pick({14.0f, 12.0f}), s.Pick({7.0f, 6.4f}), {Color::Hex(0x27703f), Color::Hex(0x6dbb48)});
+    Broadleaf(s, s.Pick({14.0f, 12.0f}), s.Pick({7.0f, 6.4f}), {Color::Hex(0x2f8244), Color::Hex(0x78c64c)});
 }
 
 void Blossom(Sketch& s) {

@@ -22,12 +22,12 @@ constexpr float kCanyonPitHeight = 3;
 
 constexpr Mound kForestHills[] = {
     {{640, 1590}, 150, 52}, {{880, 1600}, 130, 66}, {{930, 1350}, 100, 26}, {{760, 1090}, 110, 16}};
-constexpr Mound kFrostSummit{{1140, 258}, 70, 158};
+constexpr Mound kFrostSummit{{1140, 258}, 76, 124};
 /// The crests that wall Frostpeak in, and the two that leave the pass between them.
-constexpr Vec3 kFrostWall[] = {{1058, 46, 250}, {1085, 92, 258},  {1140, 112, 258}, {1195, 62, 264}, {1250, 104, 250},
+constexpr Vec3 kFrostWall[] = {{1058, 46, 250}, {1085, 92, 258},  {1140, 100, 258}, {1195, 62, 264}, {1250, 104, 250},
                                {1258, 58, 198}, {1254, 122, 140}, {1256, 66, 96},   {1240, 92, 50}};
 constexpr Vec3 kFrostSouthWall[] = {{1088, 34, 34}, {1116, 72, 40}, {1146, 30, 32}};
-constexpr Vec3 kNorthOfPass[] = {{934, 34, 192}, {962, 76, 184}, {1000, 26, 196}};
+constexpr Vec3 kNorthOfPass[] = {{946, 34, 200}, {966, 76, 186}, {1000, 26, 196}};
 constexpr Vec3 kSouthOfPass[] = {{940, 48, 44}, {962, 98, 72}, {1000, 24, 64}};
 
 /// Picks between the regions' own values, blending over `width` metres around their borders.
@@ -39,7 +39,7 @@ Value ByRegion(Vec2 point, float width, auto desert, auto valley, auto forest, a
     const auto past = [&](float border, float value) {
         return SmoothStep(border - width / 2, border + width / 2, value);
     };
-    const float snowy = past(925, point.x) * (1 - past(320, point.y));
+    const float snowy = past(918, point.x) * (1 - past(320, point.y));
     return blend(
         past(1000, point.y), [&] { return blend(snowy, desert, frost); },
         [&] { return blend(past(500, point.x), valley, forest); });
@@ -100,7 +100,7 @@ float Frost(Vec2 point) {
     const Vec2 ragged = Wander(point, 38, 7, 25);
     const float ridges = std::max({Ridge(ragged, kFrostWall, 62), Ridge(ragged, kFrostSouthWall, 50),
                                    Ridge(ragged, kNorthOfPass, 50), Ridge(ragged, kSouthOfPass, 54)});
-    const float rock = std::max(ridges * Lerp(0.74f, 1.08f, Crests(point, 46, 26)), Peak(point, kFrostSummit, 5));
+    const float rock = std::max(ridges * Lerp(0.74f, 1.08f, Crests(point, 46, 26)), Peak(point, kFrostSummit, 7));
     return kBasinHeight + 4 * Swell(point, 60, 27) + rock;
 }
 
@@ -109,13 +109,15 @@ float Wilderness(Vec2 p) {
     return Outline().Bluffs(p, ByRegion<float>(p, 100, of(Desert), of(Valley), of(Forest), of(Frost)));
 }
 
-/// Soot along the raiders' trail, the crust around the springs, and earth that feet have worn bare.
+/// Soot along the raiders' trail, the crust around the springs, the frozen lake, and earth that feet have worn bare.
 Color Stain(Vec2 ragged, Color color) {
     constexpr Color kSoot = Color::Hex(0x3f2c2a);
     constexpr Color kSinter = Color::Hex(0xdcb877);
+    constexpr Color kIce = Color::Hex(0x7fc8f2);
     constexpr Color kEarth = Color::Hex(0x96744a);
     for (const Vec2& mark : kScorchMarks) color = Lerp(color, kSoot, 0.45f * Influence(ragged, {mark, 3}, 16));
     color = Lerp(color, kSoot, 0.5f * Influence(ragged, {kChiefLair, 22}, 40));
+    color = Lerp(color, kIce, 0.85f * Influence(ragged, {kFrostGuards + Vec2(8, 4), 24}, 7));
     color = Lerp(color, kSinter, Influence(ragged, {kSprings, 17}, 14));
     color = Lerp(color, kEarth, Influence(ragged, {kHideout, 28}, 20));
     return Lerp(color, kEarth, Influence(ragged, {kForestDen, 8}, 12));
@@ -138,7 +140,7 @@ const HeightFunction& Height() {
 Color Paint(Vec3 point, Vec3 normal) {
     const auto of = [&](const Biome& biome) { return [&] { return biome.palette.At(point, normal); }; };
     const Vec2 ragged = Wander(XZ(point), 46, 24, 33);
-    const Color color = ByRegion<Color>(ragged, 44, of(Biomes::Desert()), of(Biomes::Meadow()), of(Biomes::Forest()),
+    const Color color = ByRegion<Color>(ragged, 26, of(Biomes::Desert()), of(Biomes::Meadow()), of(Biomes::Forest()),
                                         of(Biomes::Snow()));
     return Stain(Lerp(XZ(point), ragged, 0.2f), color);
 }

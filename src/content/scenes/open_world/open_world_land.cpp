@@ -20,7 +20,7 @@ struct Region {
 constexpr std::array<Region, 4> kRegions{{{"Desert", {{0, 0}, {1000, 1000}}, 257, Biomes::Desert},
                                           {"Scene_03", {{0, 1000}, {500, 1750}}, 129, Biomes::Meadow},
                                           {"Scene_05", {{500, 1000}, {1000, 1750}}, 129, Biomes::Forest},
-                                          {"Snow_Scene", {{1000, 0}, {1300, 300}}, 129, Biomes::Snow}}};
+                                          {"Snow_Scene", {{1000, 0}, {1300, 300}}, 65, Biomes::Snow}}};
 
 /// The regions are cut from one surface, so the stitcher has only the cracks between their grids to close.
 constexpr float kBlendDistance = 8;

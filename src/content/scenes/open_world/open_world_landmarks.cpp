@@ -128,6 +128,7 @@ void DesertRocks(Layout& layout) {
     layout.PutBones({375, 425}, 1.2f, 200);
     layout.PutBones({140, 300}, 2.2f, 310);
     layout.PutBones({760, 745}, 1.4f, 120);
+    layout.PutBones({445, 236}, 1.1f, 190);
 }
 
 void Valley(Layout& layout) {
@@ -145,7 +146,11 @@ void Valley(Layout& layout) {
                          {312, 1048, 0.5f},
                          {140, 1560, 0.9f},
                          {190, 1235, 0.9f},
-                         {292, 1292, 0.7f}});
+                         {286, 1280, 1},
+                         {283, 1222, 1.15f},
+                         {214, 1262, 1.1f},
+                         {212, 1212, 0.8f},
+                         {274, 1172, 0.7f}});
 }
 
 void Hideout(Layout& layout) {

@@ -23,7 +23,7 @@ constexpr Vec2 kWaypoints[] = {{180, 1060}, {120, 1180}, {200, 1310}, {330, 1370
 /// Where the seeded searches put the raider camps, the Elder Wyrm, and the perches and secrets on these heights.
 constexpr Vec2 kCampsAndLair[] = {{124, 164}, {285, 1574}, {684, 1148}, {1169, 151},
                                   {208, 819}, {367, 1314}, {726, 1445}};
-constexpr Vec2 kHighAndLowPlaces[] = {{906, 562},  {344, 250},  {47, 1398},  {891, 1586},
+constexpr Vec2 kHighAndLowPlaces[] = {{875, 562},  {312, 156},  {47, 1398},  {891, 1586},
                                       {625, 1562}, {1141, 253}, {1253, 141}, {440, 200}};
 /// Where fast travel arrives.
 constexpr Vec2 kRegionCenters[] = {{250, 1375}, {750, 1375}, {1150, 150}};
