@@ -31,6 +31,18 @@ struct Station {
 
 Vec2 OutwardOf(Vec2 from, Vec2 to) { return Normalize(Vec2(to.y - from.y, from.x - to.x)); }
 
+/// The distance to the outline, less towards a corner, so that capes come out round.
+float Inland(std::span<const Vec2> outline, Vec2 point) {
+    constexpr float kRounding = 80;
+    float nearest = kInfinity;
+    for (std::size_t side = 0; side + 1 < outline.size(); ++side) {
+        const float distance = Landforms::DistanceToPath(point, outline.subspan(side, 2));
+        nearest = std::min(nearest, distance) -
+                  Square(InverseLerp(kRounding, 0, std::abs(nearest - distance))) * kRounding / 4;
+    }
+    return nearest;
+}
+
 /// Near a corner the stations lean towards its bisector, which rounds a cape and keeps a bay from folding over.
 std::vector<Station> Stations(std::span<const Vec2> outline) {
     constexpr float kLeanDistance = 200;
@@ -98,14 +110,18 @@ void AddBlock(Object& parent, std::string name, const Bounds& box) {
 Coast::Coast(std::vector<Vec2> corners) : outline(std::move(corners)) { outline.push_back(outline.front()); }
 
 float Coast::Bluffs(Vec2 point, float height) const {
-    const float inland = DistanceToOutline(point);
-    if (inland > kDeepestBay + kBluffWidth) return height;
+    const float inland = Inland(outline, point);
+    if (inland > kDeepestBay + 2 * kBluffWidth) return height;
     const float bay = kDeepestBay * Square(Clamp01(0.45f + FractalNoise(point / 150.0f, 3, 41)));
-    return Lerp(kBeachHeight, height, SmoothStep(bay, bay + kBluffWidth, inland));
+    const auto tier = [&](float from, int seed) {
+        const float foot = bay + from * kBluffWidth + 7 * Noise(point / 27.0f, seed);
+        return SmoothStep(foot, foot + 0.42f * kBluffWidth, inland);
+    };
+    return Lerp(kBeachHeight, height, (tier(0, 44) + tier(0.6f, 45)) / 2);
 }
 
 float Coast::Hem(Vec2 point, float height) const {
-    return Lerp(kBeachHeight, height, SmoothStep(DistanceToOutline(point) / kHemWidth));
+    return Lerp(kBeachHeight, height, SmoothStep(Landforms::DistanceToPath(point, outline) / kHemWidth));
 }
 
 std::vector<BeachStretch> Coast::MakeBeach(const GroundPaint& paint) const {

@@ -34,8 +34,6 @@ public:
     void BuildWalls(Object& parent) const;
 
 private:
-    float DistanceToOutline(Vec2 point) const { return Landforms::DistanceToPath(point, outline); }
-
     /// Closed: the first corner is repeated at the end.
     std::vector<Vec2> outline;
 };

@@ -6,8 +6,8 @@ namespace {
 
 using Ends = MeshBuilder::Ends;
 
-constexpr Color kOldBone = Color::Hex(0xcdb590);
-constexpr Color kBleachedBone = Color::Hex(0xfff6e0);
+constexpr Color kOldBone = Color::Hex(0xdcbd8c, 0.8f);
+constexpr Color kBleachedBone = Color::Hex(0xfff0cc, 0.8f);
 
 void WeaveBranches(Sketch& s) {
     constexpr int kBranches = 54;

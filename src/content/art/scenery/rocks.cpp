@@ -178,7 +178,7 @@ void SnowPeak(Sketch& s) {
     s.Roughen({3, 6, 3});
     s.RecolorFaces([](Vec3 center, Vec3 normal, Color) {
         return Lerp(kColdStone.Shaded(0.95f + center.y / 400), kSnow,
-                    SmoothStep(0.42f, 0.72f, normal.y + center.y / 420));
+                    SmoothStep(0.4f, 0.85f, 0.7f * normal.y + center.y / 210));
     });
     s.Mottle(0.04f);
 }

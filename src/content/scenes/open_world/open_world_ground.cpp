@@ -11,6 +11,7 @@ using namespace Landforms;
 using namespace OpenWorldPlaces;
 
 constexpr float kPlainHeight = 32;
+constexpr float kBasinHeight = 52;
 constexpr float kLevellingFade = 24;
 
 constexpr Mound kMesas[] = {{{335, 195}, 112, 74}, {{548, 150}, 100, 58}, {{890, 560}, 104, 88}, {{165, 490}, 92, 64},
@@ -27,8 +28,8 @@ constexpr Mound kFrostSummit{{1140, 258}, 76, 124};
 constexpr Vec3 kFrostWall[] = {{1058, 46, 250}, {1085, 92, 258},  {1140, 100, 258}, {1195, 62, 264}, {1250, 104, 250},
                                {1258, 58, 198}, {1254, 122, 140}, {1256, 66, 96},   {1240, 92, 50}};
 constexpr Vec3 kFrostSouthWall[] = {{1088, 34, 34}, {1116, 72, 40}, {1146, 30, 32}};
-constexpr Vec3 kNorthOfPass[] = {{946, 34, 200}, {966, 76, 186}, {1000, 26, 196}};
-constexpr Vec3 kSouthOfPass[] = {{940, 48, 44}, {962, 98, 72}, {1000, 24, 64}};
+constexpr Vec3 kNorthOfPass[] = {{946, 34, 200}, {962, 76, 186}, {985, 44, 196}};
+constexpr Vec3 kSouthOfPass[] = {{940, 48, 44}, {960, 98, 72}, {985, 46, 66}};
 
 /// Picks between the regions' own values, blending over `width` metres around their borders.
 template <class Value>
@@ -83,7 +84,7 @@ float Valley(Vec2 point) {
     const float westWall = SmoothStep(125, 45, ragged.x) * SmoothStep(1120, 1220, point.y);
     const float northWall = SmoothStep(1610, 1700, ragged.y);
     const float cliffs = Terrace(66 * std::max(westWall, northWall), 22);
-    const float hollow = Hill(point, {kValleyHollow, 48, -17});
+    const float hollow = Hill(point, {kValleyHollow + Vec2(14, -10), 74, 22}) + Hill(point, {kValleyHollow, 42, -36});
     const float shoulder = Hill(point, {{186, 1316}, 52, 26});
     return kPlainHeight + 7 * Swell(point, 150, 14) + cliffs + KaelsPeak(point) + shoulder + hollow;
 }
@@ -96,7 +97,6 @@ float Forest(Vec2 point) {
 }
 
 float Frost(Vec2 point) {
-    constexpr float kBasinHeight = 52;
     const Vec2 ragged = Wander(point, 38, 7, 25);
     const float ridges = std::max({Ridge(ragged, kFrostWall, 62), Ridge(ragged, kFrostSouthWall, 50),
                                    Ridge(ragged, kNorthOfPass, 50), Ridge(ragged, kSouthOfPass, 54)});
@@ -104,9 +104,19 @@ float Frost(Vec2 point) {
     return kBasinHeight + 4 * Swell(point, 60, 27) + rock;
 }
 
+/// Two gullies run from the pass down to the sea, along the line where the desert's grid meets Frostpeak's. The grids
+/// differ, and would gape on rough ground.
+float CutGullies(Vec2 point, float height) {
+    constexpr Box2 kSeam{{1000, 0}, {1000, 300}};
+    constexpr float kRampLength = 115;
+    const float fromSea = std::min(point.y - kSeam.min.y, kSeam.max.y - point.y);
+    const float floor = Lerp(Coast::kBeachHeight, kBasinHeight, SmoothStep(fromSea / kRampLength));
+    return Lerp(floor, height, SmoothStep(4, 34, DistanceToPath(point, std::array{kSeam.min, kSeam.max})));
+}
+
 float Wilderness(Vec2 p) {
     const auto of = [p](float (*region)(Vec2)) { return [=] { return region(p); }; };
-    return Outline().Bluffs(p, ByRegion<float>(p, 100, of(Desert), of(Valley), of(Forest), of(Frost)));
+    return CutGullies(p, Outline().Bluffs(p, ByRegion<float>(p, 100, of(Desert), of(Valley), of(Forest), of(Frost))));
 }
 
 /// Soot along the raiders' trail, the crust around the springs, the frozen lake, and earth that feet have worn bare.
@@ -117,7 +127,7 @@ Color Stain(Vec2 ragged, Color color) {
     constexpr Color kEarth = Color::Hex(0x96744a);
     for (const Vec2& mark : kScorchMarks) color = Lerp(color, kSoot, 0.45f * Influence(ragged, {mark, 3}, 16));
     color = Lerp(color, kSoot, 0.5f * Influence(ragged, {kChiefLair, 22}, 40));
-    color = Lerp(color, kIce, 0.85f * Influence(ragged, {kFrostGuards + Vec2(8, 4), 24}, 7));
+    color = Lerp(color, kIce, 0.85f * Influence(Wander(ragged, 30, 12, 35), {kFrostGuards + Vec2(8, 4), 28}, 7));
     color = Lerp(color, kSinter, Influence(ragged, {kSprings, 17}, 14));
     color = Lerp(color, kEarth, Influence(ragged, {kHideout, 28}, 20));
     return Lerp(color, kEarth, Influence(ragged, {kForestDen, 8}, 12));

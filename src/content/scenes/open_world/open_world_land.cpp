@@ -28,16 +28,25 @@ constexpr float kBlendDistance = 8;
 LandPlan PlanOf(std::size_t index) {
     using namespace OpenWorldPlaces;
     const Region& region = kRegions[index];
-    return {
-        .area = region.area,
-        .resolution = region.resolution,
-        .height = OpenWorldGround::Height(),
-        .biome = region.biome(),
-        .paint = OpenWorldGround::Paint,
-        .seed = static_cast<int>(index) + 1,
-        .landmarks = OpenWorldLandmarks::OnLand(),
-        .clearings = OpenSites(),
-        .bareGround = {{kNest, 8}, {kLoneNest, 6}, {kSprings, 26}, {kHideout, 42}, {kChiefLair, 45}, {kFrostPass, 70}}};
+    return {.area = region.area,
+            .resolution = region.resolution,
+            .height = OpenWorldGround::Height(),
+            .biome = region.biome(),
+            .paint = OpenWorldGround::Paint,
+            .seed = static_cast<int>(index) + 1,
+            .landmarks = OpenWorldLandmarks::OnLand(),
+            .clearings = OpenSites(),
+            .bareGround = {{kNest, 8},
+                           {kLoneNest, 6},
+                           {kSprings, 26},
+                           {kHideout, 42},
+                           {kForestDen, 11},
+                           {kFrostGuards, 36},
+                           {kScorchMarks[0], 11},
+                           {kScorchMarks[1], 11},
+                           {kScorchMarks[2], 11},
+                           {kChiefLair, 45},
+                           {kFrostPass, 70}}};
 }
 
 const Land& LandOf(std::size_t index) {

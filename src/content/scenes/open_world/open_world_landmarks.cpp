@@ -83,7 +83,8 @@ void ChiefsLair(Layout& layout) {
     layout.PutArc(Brazier, {kChiefLair, 30}, {20, 335}, 8, 1.3f);
     layout.PutArc(Banner, {kChiefLair, 40}, {295, 345}, 2, 1.5f);
     layout.PutArc(Banner, {kChiefLair, 36}, {112, 168}, 2, 1.5f);
-    layout.PutArc(Skull, {kChiefLair, 40}, 140, 1, 3.6f);
+    layout.Put(Skull, kChiefLair + Vec2(25, -29), 4.6f, -62);
+    layout.PutArc(ScorchMark, {kChiefLair, 16}, {20, 260}, 3, {0.8f, 1.3f});
     layout.PutArc(Crate, {kChiefLair, 35}, {70, 82}, 3, {0.9f, 1.5f});
     layout.PutArc(Barrel, {kChiefLair, 35}, {205, 214}, 3, 1.2f);
     layout.PutBones(kChiefLair + Vec2(-62, 40), 1.2f, 20);
@@ -136,7 +137,7 @@ void Valley(Layout& layout) {
     for (const Vec3& pool : pools) layout.Put(Spring, kSprings + Vec2(pool), pool.z);
     layout.PutArc(Blossom, {kSprings, 33}, {200, 370}, 5, {0.9f, 1.3f});
     layout.PutArc(GreyRock, {kSprings, 29}, {220, 350}, 4, {0.8f, 1.5f});
-    layout.PutArc(GreyRock, {kValleyHollow, 24}, {170, 400}, 6, {1.2f, 2.2f});
+    layout.PutArc(GreyRock, {kValleyHollow, 15}, {170, 400}, 6, {1.2f, 2.2f});
     layout.PutAll(Crag, {{415, 1560, 1.1f},
                          {437, 1580, 0.8f},
                          {130, 1400, 1},
