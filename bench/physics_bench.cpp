@@ -33,6 +33,7 @@ struct Landscape {
             if (i % 4 == 0) root.CreateChild("Trigger", Spot()).Add<SphereCollider>().isTrigger = true;
         }
         Physics::Step(0);
+        FrameLoop::Step(0);
     }
     ~Landscape() { root.DestroyNow(); }
 

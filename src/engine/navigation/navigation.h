@@ -27,6 +27,7 @@ private:
 };
 
 /// How a scene's tiles are baked. Every scene starts from these defaults; change them before the first area opens.
+/// The open areas may cover two million cells in all.
 struct NavSettings {
     static NavSettings& Current();
 

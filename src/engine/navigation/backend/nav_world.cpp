@@ -9,8 +9,8 @@ namespace {
 constexpr int kBakesPerFrame = 1;
 constexpr int kReplansPerFrame = 16;
 /// A polygon's handle has 22 bits for these two.
-constexpr int kMaxTiles = 1 << 13;
-constexpr int kMaxPolygonsPerTile = 1 << 9;
+constexpr int kMaxTiles = 1 << 11;
+constexpr int kMaxPolygonsPerTile = 1 << 11;
 constexpr int kMaxSearchNodes = 4096;
 
 Box2 Intersection(const Box2& a, const Box2& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
