@@ -6,6 +6,12 @@
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/loc.h"
+#include "content/art/ui/sprites.h"
+#include "content/art/ui/theme.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/templates/model_window_template.h"
+#include "game/ui/localized_text_scanner.h"
+#include "game/ui/ui_juice.h"
 
 namespace vandrel {
 namespace {
@@ -14,6 +20,10 @@ namespace {
 void RegisterAssets() {
     RegisterEffectMaterials();
     RegisterCreatureTemplates();
+void RegisterAssets() { RegisterEffectMaterials();
+RegisterSprites();
+RegisterInterfaceSounds();
+RegisterModelWindow();
 }
 
 void RegisterScenes() { RegisterOpenWorldScene(); }
@@ -24,10 +34,14 @@ void BeforeFirstScene() {
     ThreadSaveExecutor::Boot();
     // Settles the language, so that even the first dates and numbers follow it.
     Loc::Current();
+UiTheme::SetCurrent(StandardTheme());
 }
 
 /// The start-up hooks, in the one order in which they run.
-void AfterFirstScene() { AdPacing::Runner::Boot(); }
+void AfterFirstScene() { AdPacing::Runner::Boot();
+LocalizedTextScanner::Boot();
+UiJuice::Boot();
+}
 
 }  // namespace
 

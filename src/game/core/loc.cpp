@@ -1,6 +1,8 @@
 #include "game/core/loc.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/device/files.h"
 #include "engine/device/locale.h"
@@ -16,6 +18,32 @@ constexpr std::string_view kEnglish = kCodes.front();
 /// Empty until first asked for.
 std::string current;
 TranslationTable table;
+std::function<std::string(const std::string&)> readTable = [](const std::string& code) {
+    return Files::ReadAsset("Localization/" + code).value_or("");
+};
+
+/// From translations back to their English. Timers make new texts without end, so only two generations are kept.
+class Sources {
+public:
+    void Add(const std::string& translation, std::string_view english) {
+        if (newer.size() >= kGeneration) older = std::exchange(newer, {});
+        newer[translation] = english;
+    }
+
+    const std::string& Find(const std::string& translation) const {
+        for (const auto* generation : {&newer, &older}) {
+            if (const auto found = generation->find(translation); found != generation->end()) return found->second;
+        }
+        return translation;
+    }
+
+private:
+    static constexpr std::size_t kGeneration = 4096;
+    std::unordered_map<std::string, std::string> newer;
+    std::unordered_map<std::string, std::string> older;
+};
+
+std::map<std::string, Sources> sourcesByLanguage;
 
 /// A code becomes part of a path, so only the game's own codes get through.
 std::string_view KnownCode(std::string_view code) {
@@ -26,7 +54,7 @@ std::string_view KnownCode(std::string_view code) {
 void Load(std::string_view code) {
     current = KnownCode(code);
     Locale::SetLanguage(current);
-    table = TranslationTable(current == kEnglish ? "" : Files::ReadAsset("Localization/" + current).value_or(""));
+    table = TranslationTable(current == kEnglish ? "" : readTable(current));
 }
 
 }  // namespace
@@ -49,11 +77,22 @@ void Set(std::string_view code) {
     Changed().Emit();
 }
 
+void SetTableReader(std::function<std::string(const std::string&)> reader) { readTable = std::move(reader); }
+
 Signal<>& Changed() {
     static Signal<> changed;
     return changed;
 }
 
-std::string T(std::string_view english) { return IsEnglish() ? std::string(english) : table.Translate(english); }
+std::string T(std::string_view english) {
+    if (IsEnglish()) return std::string(english);
+    std::string translation = table.Translate(english);
+    if (translation != english) sourcesByLanguage[current].Add(translation, english);
+    return translation;
+}
+
+std::string SourceOf(const std::string& shown, std::string_view code) {
+    return sourcesByLanguage[std::string(code)].Find(shown);
+}
 
 }  // namespace vandrel::Loc

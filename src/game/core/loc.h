@@ -23,9 +23,13 @@ std::string_view FromSystem();
 /// Stores the choice and raises Changed. A code that is not in kCodes means English.
 void Set(std::string_view code);
 Signal<>& Changed();
+/// Gives the text of a language's table, in place of the assets, from the next Set on.
+void SetTableReader(std::function<std::string(const std::string& code)> reader);
 
 /// The text in the current language, or unchanged when it has no translation. Fill numbers in first:
 /// `Loc::T(Format("+{0} coins", coins))`. Cheap enough to call every frame.
 std::string T(std::string_view english);
+/// The English text that T lately turned into `shown` in the language `code`; otherwise `shown` itself.
+std::string SourceOf(const std::string& shown, std::string_view code);
 
 }  // namespace vandrel::Loc

@@ -18,7 +18,7 @@ public:
 
 private:
     Ref<Control> sel;
-    /// Known from a press until the button is back at rest.
+    /// Kept while a finger is down: a held button stands still, but not at rest.
     std::optional<Vec3> rest;
 };
 

@@ -13,7 +13,7 @@ class LanguagePicker : public Component {
 public:
     /// A flag is an image with a button whose sprite's name is this and one of Flags.
     static constexpr std::string_view kFlagPrefix = "icon_language_flag_";
-    /// In the order of Loc::Codes.
+    /// In the order of Loc::kCodes.
     static constexpr std::array<std::string_view, 9> Flags{"eng", "esp", "fra", "deu", "prt",
                                                            "rus", "tur", "idn", "swe"};
 

@@ -11,7 +11,7 @@ class ModelWindow : public Component {
 public:
     Ref<RichLabel> titleText, bodyText, acceptButtonText, declineButtonText;
     Ref<Button> acceptButton, declineButton;
-    /// Shown while the window is open.
+    /// Shown while the window is open; hidden in the template.
     Ref<Object> content;
     /// Scales in and out.
     Ref<Object> popUp;
@@ -23,6 +23,8 @@ public:
 
 private:
     Routine ReopenSoon();
+    /// Cancels a pending close or reopening.
+    void StopMoving();
 
     RoutineId reopening = RoutineId::None;
 };

@@ -22,8 +22,8 @@ public:
     /// The preference key of today's free treasure key.
     static std::string FreeKeyDay();
     static bool FreeKeyAvailable();
-    /// Once a day. `giveKey` adds the key and announces it; the day is used up only when the video paid.
-    static void OfferFreeKey(Action giveKey);
+    /// Once a day. The day is used up only when the video paid, and `showBanner` then announces the key.
+    static void OfferFreeKey(std::function<void(const std::string& text, float seconds)> showBanner);
 
     void OnUpdate() override;
 
