@@ -1,15 +1,15 @@
 #include "content/game_definition.h"
 
 #include "content/art/effects/effect_materials.h"
+#include "content/art/ui/sprites.h"
+#include "content/art/ui/theme.h"
 #include "content/scenes/open_world/open_world_scene.h"
 #include "content/templates/creatures.h"
+#include "content/sounds/interface_sounds.h"
+#include "content/templates/model_window_template.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/loc.h"
-#include "content/art/ui/sprites.h"
-#include "content/art/ui/theme.h"
-#include "content/sounds/interface_sounds.h"
-#include "content/templates/model_window_template.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
 
@@ -24,6 +24,9 @@ void RegisterAssets() { RegisterEffectMaterials();
 RegisterSprites();
 RegisterInterfaceSounds();
 RegisterModelWindow();
+    RegisterSprites();
+    RegisterInterfaceSounds();
+    RegisterModelWindow();
 }
 
 void RegisterScenes() { RegisterOpenWorldScene(); }
@@ -34,13 +37,14 @@ void BeforeFirstScene() {
     ThreadSaveExecutor::Boot();
     // Settles the language, so that even the first dates and numbers follow it.
     Loc::Current();
-UiTheme::SetCurrent(StandardTheme());
+    UiTheme::SetCurrent(StandardTheme());
 }
 
 /// The start-up hooks, in the one order in which they run.
-void AfterFirstScene() { AdPacing::Runner::Boot();
-LocalizedTextScanner::Boot();
-UiJuice::Boot();
+void AfterFirstScene() {
+    AdPacing::Runner::Boot();
+    LocalizedTextScanner::Boot();
+    UiJuice::Boot();
 }
 
 }  // namespace

@@ -8,7 +8,6 @@ namespace vandrel {
 namespace {
 
 using namespace Waves;
-using Wave = std::function<float(float)>;
 
 constexpr float kPeak = 0.7f;
 /// Every clip starts and ends this gently, so that it never clicks.

@@ -5,7 +5,7 @@
 namespace vandrel {
 namespace {
 
-using Wave = std::function<float(float)>;
+using namespace Waves;
 
 constexpr int kNoiseSeed = 11;
 /// Samples at a loop's start that are blended with what would follow its end.
@@ -18,11 +18,6 @@ struct Note {
 };
 
 int SampleCount(float seconds) { return static_cast<int>(seconds * kSoundRate); }
-float Tone(float hertz, float t) { return std::sin(kTau * hertz * t); }
-float Decay(float rate, float t) { return std::exp(-rate * t); }
-/// Swells from nothing and back.
-float Arch(float t, float length) { return std::sin(kPi * Clamp01(t / length)); }
-float WhiteNoise(SeededRandom& random) { return 2 * random.Value() - 1; }
 
 std::vector<float> Sample(int count, const Wave& wave) {
     std::vector<float> samples(count);

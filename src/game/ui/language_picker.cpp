@@ -49,8 +49,8 @@ void LanguagePicker::Refresh() {
 void LanguagePicker::OnStart() {
     UiTheme::SetCurrent(theme);
     if (optionsSettings && !languageButton) {
-        languageButton = UiKit::Btn(optionsSettings, "Language", UiKit::Style::Gray, 380, 84,
-                                    [self = Ref(this)] { self->Open(); });
+        languageButton =
+            UiKit::Btn(optionsSettings, "Language", UiKit::Style::Gray, 380, 84, [self = Ref(this)] { self->Open(); });
         UiKit::Place(languageButton, 0.5f, 0, 240, 150, 380, 84);
     }
     if (!languagePopup) return;

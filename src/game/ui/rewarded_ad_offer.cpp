@@ -2,12 +2,12 @@
 
 #include "engine/device/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "engine/scene/time.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
-#include "engine/math/format.h"
 #include "game/progress/treasure_keys.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"

@@ -15,7 +15,8 @@ constexpr Range kPromptSizes{18, 32};
 
 void StoryChoice::Show(const std::string& prompt, const std::string& optionA, const std::string& optionB,
                        OnPick onPick) {
-    Show(prompt, {optionA, optionB}, {UiKit::Style::Green, UiKit::Style::Red}, std::move(onPick), Loc::T("Your choice"));
+    Show(prompt, {optionA, optionB}, {UiKit::Style::Green, UiKit::Style::Red}, std::move(onPick),
+         Loc::T("Your choice"));
 }
 
 void StoryChoice::Show(const std::string& prompt, const std::vector<std::string>& options,

@@ -12,20 +12,23 @@ constexpr float kButtonArtHeight = 111;
 constexpr Range kButtonFontSizes{14, 30};
 constexpr float kButtonTextInset = 14;
 
+float BorderScale(float height) { return Clamp(height / kButtonArtHeight, 0.45f, 1); }
+float Lift(float height) { return T() ? T()->buttonLift * BorderScale(height) : 0; }
+
 void TintWhiteIcon(Image& icon, Style style) {
     if (IsWhiteIcon(icon.sprite)) icon.color = LabelColor(style);
 }
 
 void AddButtonIcon(Button& button, SpritePtr sprite, Style style, float height) {
     Image& icon = Icon(button, "Icon", std::move(sprite));
-    Place(icon, 0, 0.5f, height * 0.42f + 6, 2, height / 2, height / 2);
+    Place(icon, 0, 0.5f, height * 0.42f + 6, 2 + Lift(height) / 2, height / 2, height / 2);
     TintWhiteIcon(icon, style);
 }
 
 void AddButtonLabel(Button& button, std::string text, Style style, float height, float leftInset) {
     const float size = std::min(height * 0.36f, kButtonFontSizes.max);
     RichLabel& label = Text(button, std::move(text), size, LabelColor(style), Align::Center);
-    Stretch(label, leftInset, 8, kButtonTextInset, 12);
+    Stretch(label, leftInset, 8, kButtonTextInset, 12).position.y += Lift(height);
     label.autoSize = Range{std::min(kButtonFontSizes.min, size), size};
     label.bold = true;
     label.wrap = false;
@@ -107,8 +110,7 @@ Color LabelColor(Style style) {
 bool IsWhiteIcon(const SpritePtr& sprite) { return sprite && sprite->name.starts_with("icon_white"); }
 
 Button& Btn(UiNode parent, std::string label, Style style, float width, float height, Action onClick, SpritePtr icon) {
-    const float borderScale = Clamp(height / kButtonArtHeight, 0.45f, 1);
-    Image& face = Img(parent, label + " Button", StyleSprite(style), true, borderScale);
+    Image& face = Img(parent, label + " Button", StyleSprite(style), true, BorderScale(height));
     face.catchesPointer = true;
     if (!face.sprite) face.color = {0.3f, 0.6f, 0.3f};
     RectOf(face).size = {width, height};
@@ -130,7 +132,7 @@ Button& CloseButton(UiNode popup, Action onClick) {
     Button& button = Btn(popup, "", Style::Red, 84, 80, std::move(onClick), UiTheme::Pick(&UiTheme::iconClose));
     RectOf(button).Place({1, 1}, {-60, -60}, RectOf(button).size);
     if (const Object* icon = button.Owner().FindChild("Icon")) {
-        RectOf(*icon).Place({0.5f, 0.5f}, {}, RectOf(*icon).size);
+        RectOf(*icon).Place({0.5f, 0.5f}, {0, Lift(RectOf(button).size.y) / 2}, RectOf(*icon).size);
     }
     return button;
 }

@@ -62,7 +62,8 @@ void SetStyle(Button& button, Style style);
 UiRect& Popup(UiNode canvas, std::string name, float width, float height, const std::string& title,
               bool redRibbon = false);
 /// A popup's panel and ribbon alone, without the dim layer or an entrance.
-UiRect& Panel(UiNode parent, std::string name, float width, float height, const std::string& title, bool redRibbon = false);
+UiRect& Panel(UiNode parent, std::string name, float width, float height, const std::string& title,
+              bool redRibbon = false);
 /// What to scale by, so that something laid out for a canvas 1000 high fits a lower one.
 float FitScale(const Canvas& canvas);
 /// Scales a rectangle, and its offset from its anchor, by FitScale of its canvas.

@@ -12,6 +12,8 @@ namespace {
 constexpr float kDimFadeSeconds = 0.18f;
 constexpr float kMaxRibbonWidth = 620;
 constexpr float kRibbonAspect = 147.0f / 568;
+/// Of the width, on either side: no room for the title.
+constexpr float kRibbonTailShare = 0.14f;
 constexpr float kFullSizeCanvasHeight = 1000;
 constexpr float kPipHeight = 18;
 
@@ -37,7 +39,8 @@ void AddRibbon(UiRect& panel, const std::string& title, bool red) {
     RichLabel& label = Text(ribbon, ToUpper(title), Heading, kWhite, Align::Center, true);
     label.bold = true;
     UseTitleFont(label);
-    Stretch(label, 30, 30, 30, 18);
+    const float inset = std::max(30.0f, width * kRibbonTailShare);
+    Stretch(label, inset, 30, inset, 18);
     label.autoSize = Range{20, Heading};
 }
 

@@ -37,6 +37,8 @@ struct UiTheme {
     SpritePtr buttonGray;
     SpritePtr buttonRed;
     SpritePtr buttonBlue;
+    /// How far a full-sized button's face lies above its middle, because of its lower lip.
+    float buttonLift = 0;
     SpritePtr circleButton;
     SpritePtr sliderFrame;
     SpritePtr sliderFill;  ///< Also the pip.

@@ -26,7 +26,8 @@ TEST_F(ModelWindowTest, AWindowOpenedByAnothersButtonWorksEvenWhilePaused) {
     TimeHold pause;
     pause.Stop();
     int thanks = 0;
-    CreateModelWindow("Buy", "Sure?", "Yes", "No", [&] { CreateModelWindow("Done", "Thanks", "Fine", "Bye", [&] { ++thanks; }); });
+    CreateModelWindow("Buy", "Sure?", "Yes", "No",
+                      [&] { CreateModelWindow("Done", "Thanks", "Fine", "Bye", [&] { ++thanks; }); });
     Answer("Yes");
     Answer("Fine");
     Find<ModelWindow>()->acceptButton->Press();

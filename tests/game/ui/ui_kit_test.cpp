@@ -17,7 +17,8 @@ TEST_F(UiKitTest, AButtonActsClicksAndTintsOnlyWhiteIcons) {
     RegisterSprites();
     UiTheme::SetCurrent(StandardTheme());
     int presses = 0;
-    Button& go = UiKit::Btn(canvas, "Go", Style::Green, 300, 40, [&] { ++presses; }, FindSprite("icon_white_play"));
+    Button& go = UiKit::Btn(
+        canvas, "Go", Style::Green, 300, 40, [&] { ++presses; }, FindSprite("icon_white_play"));
     Tap("Go");
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(GameAudio::Plays(), 1);
@@ -50,7 +51,8 @@ TEST_F(UiKitTest, AListStacksItsRowsAndScrollsToTheLast) {
     UiRect& list = UiKit::ScrollList(Box({100, 100}, {600, 300}), 10);
     int picked = -1;
     for (int i = 0; i < 12; ++i) {
-        UiKit::RowButton(UiKit::ListRow(list, 80), "Row " + std::to_string(i), Style::Blue, 150, 60, [&, i] { picked = i; });
+        UiKit::RowButton(UiKit::ListRow(list, 80), "Row " + std::to_string(i), Style::Blue, 150, 60,
+                         [&, i] { picked = i; });
     }
     Seconds(1);
     EXPECT_THAT(RectOf(list.Owner().Child(1)).ScreenBox(), Spans(104, 226, 696, 306));

@@ -21,7 +21,6 @@ void InnerShade(Painter& painter, const Figure& figure, float depth, float stren
 /// Drawn for a top right corner at the origin.
 void CornerClasp(Painter& painter) {
     painter.Emboss(Line({-16, -9}, {-56, -5.5f}, 19, 4) | Line({-9, -16}, {-5.5f, -56}, 19, 4), kGold, 5);
-    painter.Emboss(Line({-16, -16}, {-33, -33}, 15, 1), kGold, 5);
     painter.Emboss(Disc({-13, -13}, 15), kGold, 4);
     painter.Emboss(Disc({-13, -13}, 8), kPink, 5);
 }
@@ -38,7 +37,8 @@ void PopupPanel(Painter& painter) {
     InnerShade(painter, face, 9, 0.5f);
     painter.Fill(face.Grown(-13).Stroke(1.5f), kGold.base.WithAlpha(0.2f));
     const Vec2 corner = painter.Size() / 2.0f - kMargin;
-    for (int quarter = 0; quarter < 4; ++quarter) painter.Stamp(CornerClasp, Turn(corner, 90 * quarter), 1, 90 * quarter);
+    for (int quarter = 0; quarter < 4; ++quarter)
+        painter.Stamp(CornerClasp, Turn(corner, 90 * quarter), 1, 90 * quarter);
     painter.Outline(3.5f, kInk);
 }
 
@@ -144,10 +144,10 @@ void SliderHandle(Painter& painter) {
 
 void Blank(Painter& painter, float cornerRadius) { painter.Fill(Within(painter, 0, cornerRadius), kWhite); }
 
-void BarFill(Painter& painter) {
+void BarFill(Painter& painter, Color shade) {
     const Figure bar = Within(painter, 0.25f, painter.Size().y / 2 - 2);
-    painter.Fill(bar, {Color::Hex(0xebebeb), Color::Hex(0xa8a1b0)});
-    painter.Fill(bar.Grown(-2).Above(0.5f), {kWhite, kWhite.WithAlpha(0.45f)});
+    painter.Fill(bar, {kWhite, shade});
+    painter.Fill(bar.Grown(-2).Above(0.5f), {kWhite, kWhite.WithAlpha(0.35f)});
 }
 
 void BarRim(Painter& painter) {

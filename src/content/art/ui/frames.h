@@ -24,7 +24,7 @@ void SliderHandle(Painter& painter);
 
 // These are white or grey, to be tinted.
 void Blank(Painter& painter, float cornerRadius);
-void BarFill(Painter& painter);
+void BarFill(Painter& painter, Color shade);
 void BarRim(Painter& painter);
 void Halo(Painter& painter);
 void Sunburst(Painter& painter);

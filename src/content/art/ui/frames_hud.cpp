@@ -21,7 +21,7 @@ void HudCircle(Painter& painter) {
     const Figure face = outer.Grown(-8);
     painter.Emboss(outer, MakeTone(0xffffff, 0xffffff, 0xa8a3b8, 0x241a38), 4);
     painter.Fill(face.Grown(1.5f), Color::Hex(0x3b334d));
-    painter.Fill(face, {Color::Hex(0xaba1bd), Color::Hex(0x574a73)});
+    painter.Fill(face, {Color::Hex(0xf0e8fa), Color::Hex(0x85709e)});
     painter.Gloss(face.Grown(-3) & Oval({0, 34}, {64, 34}), 0.3f);
     painter.Outline(3, kInk);
 }
@@ -66,9 +66,17 @@ void RadarFace(Painter& painter) {
 }
 
 void CompassStrip(Painter& painter) {
-    const Vec2 half = painter.Size() / 2.0f;
-    painter.Fill(Line({}, {half.x - 12, 0}, 2 * half.y - 10, 14).Paired(), kGlass, 8);
-    painter.Fill(Line({0, 6 - half.y}, {half.x - 4, 6 - half.y}, 2.5f, 0.2f).Paired(), kGold.base.WithAlpha(0.9f));
+    const Vec2 half = painter.Size() / 2.0f - 4.0f;
+    const float shoulder = half.x - half.y;
+    const Figure strip = Polygon({{-half.x, 0},
+                                  {-shoulder, half.y},
+                                  {shoulder, half.y},
+                                  {half.x, 0},
+                                  {shoulder, -half.y},
+                                  {-shoulder, -half.y}});
+    painter.Fill(strip, {kNight.dark.WithAlpha(0.7f), kViolet.dark.WithAlpha(0.6f)});
+    painter.Fill(strip.Stroke(5), kInk);
+    painter.Fill(strip.Stroke(2), {kGold.light, kGold.dark});
 }
 
 }  // namespace vandrel::UiArt

@@ -151,7 +151,8 @@ void Stopwatch(Painter& painter) {
 }
 
 void TreasureMap(Painter& painter) {
-    painter.Emboss(Polygon({{-41, 28}, {-14, 36}, {14, 28}, {41, 36}, {41, -28}, {14, -36}, {-14, -28}, {-41, -36}}), kPaper, 3);
+    painter.Emboss(Polygon({{-41, 28}, {-14, 36}, {14, 28}, {41, 36}, {41, -28}, {14, -36}, {-14, -28}, {-41, -36}}),
+                   kPaper, 3);
     painter.Fill(Oval({-20, 8}, {15, 13}) | Oval({14, -12}, {21, 11}), kGreen.dark.WithAlpha(0.55f));
     painter.Fill(Polygon({{-14, 36}, {14, 28}, {14, -36}, {-14, -28}}), kWood.dark.WithAlpha(0.2f));
     for (int i = 0; i < 5; ++i) {

@@ -27,8 +27,8 @@ float LightFrom(float degrees) { return std::cos(Radians(degrees - 120)); }
 void ChestBase(Painter& painter, const Tone& boards, const Tone& metal) {
     painter.Emboss(Slab({0, -20}, {76, 36}, 4), boards, 3);
     painter.Fill(Line({-36, -20}, {36, -20}, 1.4f), boards.edge.WithAlpha(0.6f));
-    painter.Emboss(Slab({32, -20}, {13, 38}, 3).Paired() | Slab({0, -35}, {78, 8}, 3) | Slab({0, -5}, {82, 9}, 3), metal,
-                   2.5f);
+    painter.Emboss(Slab({32, -20}, {13, 38}, 3).Paired() | Slab({0, -35}, {78, 8}, 3) | Slab({0, -5}, {82, 9}, 3),
+                   metal, 2.5f);
     painter.Fill((Disc({32, -17}, 1.8f) | Disc({32, -33}, 1.8f)).Paired(), metal.edge.WithAlpha(0.7f));
 }
 
@@ -104,7 +104,8 @@ void Jewel(Painter& painter, const Tone& tone) {
     }
     painter.Emboss(Polygon(outline).Grown(0.5f), tone, 1);
     for (int i = 0; i < 6; ++i) {
-        Facet(painter, {corner(i, 43), corner(i + 1, 43), corner(i + 1, 24), corner(i, 24)}, tone, LightFrom(120 + 60 * i));
+        Facet(painter, {corner(i, 43), corner(i + 1, 43), corner(i + 1, 24), corner(i, 24)}, tone,
+              LightFrom(120 + 60 * i));
     }
     Facet(painter, table, tone, 0.25f);
     Glint(painter, {-15, 15}, 12);
@@ -186,7 +187,8 @@ void FacetedStar(Painter& painter, const Tone& tone) {
         for (int i = 0; i < 5; ++i) {
             const float angle = 90 + 72.0f * i;
             for (const float side : {-1.0f, 1.0f}) {
-                Facet(p, {{}, Polar(angle, 39), Polar(angle + side * 36, 20)}, tone, 0.75f * LightFrom(angle + side * 70));
+                Facet(p, {{}, Polar(angle, 39), Polar(angle + side * 36, 20)}, tone,
+                      0.75f * LightFrom(angle + side * 70));
             }
         }
     };
@@ -204,7 +206,8 @@ void Trophy(Painter& painter, const Tone& metal) {
 }
 
 void Crown(Painter& painter) {
-    painter.Emboss(Polygon({{-30, -22}, {-37, 19}, {-16, 1}, {0, 29}, {16, 1}, {37, 19}, {30, -22}}).Grown(2), kGold, 5);
+    painter.Emboss(Polygon({{-30, -22}, {-37, 19}, {-16, 1}, {0, 29}, {16, 1}, {37, 19}, {30, -22}}).Grown(2), kGold,
+                   5);
     painter.Emboss(Disc({0, 32}, 7) | Disc({37, 21}, 6).Paired(), kGold, 5);
     painter.Emboss(Slab({0, -27}, {70, 14}, 5), kGold, 3);
     painter.Emboss(Star(2, 10, 7).Grown(1).Moved({0, -4}), kRed, 6);

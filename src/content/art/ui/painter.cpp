@@ -78,7 +78,9 @@ Painter::Field Painter::Measure(const Figure& figure, float margin) const {
     const Vec2 yAxis{-xAxis.y, xAxis.x};
     const Vec2 center = placement.origin + xAxis * figure.bounds.Center().x + yAxis * figure.bounds.Center().y;
     const Vec2 half = (glm::abs(xAxis) * figure.bounds.Width() + glm::abs(yAxis) * figure.bounds.Height()) / 2.0f;
-    const auto toPixel = [&](Vec2 point) { return glm::clamp(Int2((point + size / 2.0f) * pixelsPerUnit), {}, pixelSize); };
+    const auto toPixel = [&](Vec2 point) {
+        return glm::clamp(Int2((point + size / 2.0f) * pixelsPerUnit), {}, pixelSize);
+    };
     const float reach = std::max(margin, kSilhouetteReach);
     Field field{toPixel(center - half - reach), toPixel(center + half + reach + 1.0f), {}};
 

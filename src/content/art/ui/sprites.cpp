@@ -77,7 +77,8 @@ private:
     }
 
     void Plain(const std::string& name, Emblem sign) {
-        Surface(name, kIconSize, kWhole, [=](Painter& painter) { painter.Fill(sign(), kWhite); }, kSignDensity);
+        Surface(
+            name, kIconSize, kWhole, [=](Painter& painter) { painter.Fill(sign(), kWhite); }, kSignDensity);
     }
 
     /// Two sprites to be tinted: "icon_white_" + name is plain, for buttons and panels, and "marker_" + name is
@@ -120,7 +121,7 @@ void Catalogue::AddSurfaces() {
         Surface("button_round_" + color, {108, 111}, kWhole, With(ButtonFace, tone, 50));
     }
     Surface("slider_frame", {56, 36}, Border(17), With(Well, 17));
-    Surface("slider_fill", {40, 20}, {9, 6, 9, 6}, BarFill, kLarge);
+    Surface("slider_fill", {40, 20}, {9, 6, 9, 6}, With(BarFill, Color::Hex(0xf5a833)), kLarge);
     Surface("slider_handle", {64, 64}, kWhole, SliderHandle);
 
     // White, to be tinted.
@@ -135,13 +136,13 @@ void Catalogue::AddSurfaces() {
 void Catalogue::AddHudSurfaces() {
     Surface("hud_circle", {128, 128}, kWhole, HudCircle);
     Surface("hud_pill", {110, 78}, Border(38), HudPill, kSoft);
-    Surface("hud_bar_fill", {128, 20}, {9, 6, 9, 6}, BarFill);
+    Surface("hud_bar_fill", {128, 20}, {9, 6, 9, 6}, With(BarFill, Color::Hex(0xb0a8b8)));
     Surface("hud_bar_frame", {64, 32}, Border(15), BarRim, kLarge);
     Surface("hud_stick_base", {160, 160}, kWhole, StickBase);
     Surface("hud_stick_knob", {84, 84}, kWhole, StickKnob);
     Surface("hud_lift_track", {64, 170}, {31, 44, 31, 44}, LiftTrack);
     Surface("hud_radar", {200, 200}, kWhole, RadarFace);
-    Surface("hud_compass", {480, 40}, kWhole, CompassStrip, kSoft);
+    Surface("hud_compass", {480, 40}, {40, 0, 40, 0}, CompassStrip);
     Plain("btn_icon_shine", Symbol::Reticle);
 }
 
@@ -172,7 +173,11 @@ void Catalogue::AddTreasure() {
     Icon("icon_medal_silver", With(Medal, kSilver));
     Icon("icon_medal_bronze", With(Medal, kBronze));
 
-    const std::tuple<std::string, Tone, Tone> chests[] = {{"wooden", kWood, kIron}, {"silver", kBlue, kSilver}, {"golden", kRed, kGold}, {"magic", kTeal, kSilver}, {"legendary", kPurple, kGold}};
+    const std::tuple<std::string, Tone, Tone> chests[] = {{"wooden", kWood, kIron},
+                                                          {"silver", kBlue, kSilver},
+                                                          {"golden", kRed, kGold},
+                                                          {"magic", kTeal, kSilver},
+                                                          {"legendary", kPurple, kGold}};
     for (const auto& [kind, boards, metal] : chests) {
         Icon("icon_chest_" + kind, With(Chest, boards, metal), kLarge);
         Icon("icon_chest_" + kind + "_open", With(OpenChest, boards, metal), kLarge);

@@ -39,7 +39,8 @@ UiTheme MakeTheme() {
     theme.hudSwap = FindSprite("icon_white_arrow_next");
 
     theme.popupBorderScale = 1;
-    theme.dimColor = {0.03f, 0.01f, 0.08f, 0.72f};
+    theme.buttonLift = 8;
+    theme.dimColor = {0.04f, 0.01f, 0.13f, 0.76f};
     theme.mutedColor = {0.76f, 0.71f, 0.88f};
     theme.font = Font::Text;
     theme.titleFont = Font::Title;
