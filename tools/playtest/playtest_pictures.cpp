@@ -86,7 +86,7 @@ FrameMeasurement Playtest::Measure(double seconds, bool draw) {
     }
     std::ranges::sort(times);
     result.meanMs = std::reduce(times.begin(), times.end()) / static_cast<double>(times.size());
-    result.p99Ms = times[(times.size() - 1) * 99 / 100];
+    result.p99Ms = times[times.size() * 99 / 100];
     result.maxMs = times.back();
     result.objects = static_cast<int>(AllObjects(Inactive::Include).size());
     result.rssMiB = ResidentMebibytes();
