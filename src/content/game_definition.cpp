@@ -10,6 +10,7 @@
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/loc.h"
+#include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
 
@@ -20,10 +21,6 @@ namespace {
 void RegisterAssets() {
     RegisterEffectMaterials();
     RegisterCreatureTemplates();
-void RegisterAssets() { RegisterEffectMaterials();
-RegisterSprites();
-RegisterInterfaceSounds();
-RegisterModelWindow();
     RegisterSprites();
     RegisterInterfaceSounds();
     RegisterModelWindow();
@@ -45,6 +42,7 @@ void AfterFirstScene() {
     AdPacing::Runner::Boot();
     LocalizedTextScanner::Boot();
     UiJuice::Boot();
+    LevelUpNotice::Boot();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/sounds/interface_sounds.h"
 #include "game/core/time_hold.h"
+#include "game/progress/dragon_levels.h"
 #include "game/ui/hud_toast.h"
+#include "game/ui/level_up_notice.h"
 #include "game/ui/open_world_hud.h"
 #include "support/hud.h"
 
@@ -52,6 +54,17 @@ TEST_F(HudFeedbackTest, AToastReplacesTheLastAndRunsOutWhilePaused) {
     HudToast::Show("Dropped", 1);
     Frames();
     EXPECT_FALSE(Shows("Dropped"));
+}
+
+TEST_F(HudFeedbackTest, ADragonsNewLevelIsShownAndHeard) {
+    std::vector<Sound> heard;
+    const ListenerId listener = OpenWorldSfx::Played().Connect([&](Sound cue) { heard.push_back(cue); });
+    LevelUpNotice::Boot();
+    DragonLevels::AddXp(260);
+    Frames();
+    EXPECT_TRUE(Shows("Your dragon reached level 3!"));
+    EXPECT_THAT(heard, testing::ElementsAre(Sound::Secret));
+    OpenWorldSfx::Played().Disconnect(listener);
 }
 
 TEST_F(HudFeedbackTest, CuesTakeTheSourcesInTurnAndAreAlwaysAnnounced) {
