@@ -100,6 +100,16 @@ void BuildCast() {
     AddSitter(HatchlingLook(), {1, 0, -14}, 205).Owner().SetLocalScale(0.4f);
 }
 
+void BuildTints() {
+constexpr Color kTints[] = {kWhite, {1.25f, 1.15f, 0.6f}, {0.65f, 0.35f, 0.35f}, {0.7f, 1.25f, 0.7f}, {0.6f, 0.85f, 1.35f}};
+int index = 0;
+for (const DragonLook& look : {DragonLook{}, RaiderLook(), HatchlingLook()}) {
+for (const Color tint : kTints) {
+AddSitter(look, Cell(index++, std::size(kTints), {10, 15}), 135).Owner().Get<Renderer>()->tint = tint;
+}
+}
+}
+
 void BuildWingBeat() {
     constexpr int kSteps = 8;
     for (int i = 0; i < kSteps; ++i) {
@@ -158,7 +168,8 @@ void RegisterDragonStudios() {
     RegisterStudio("StudioAshka", BuildAshka);
     RegisterStudio("StudioRoster", BuildRoster);
     RegisterStudio("StudioCast", BuildCast);
-    RegisterStudio("StudioWingBeat", BuildWingBeat);
+    RegisterStudio("StudioTints", BuildTints);
+RegisterStudio("StudioWingBeat", BuildWingBeat);
     RegisterStudio("StudioPoses", BuildPoses);
     RegisterStudio("StudioFire", BuildFire);
 }

@@ -7,8 +7,12 @@ namespace {
 
 constexpr float kBriskTurn = 90;         // Degrees per second.
 constexpr float kQuickestStride = 2.6f;  // Per second.
+// Wing beats per second.
+constexpr float kCruiseBeats = 1.2f;
+constexpr float kHoverBeats = 1.35f;
+constexpr float kSprintBeats = 1.67f;
 constexpr float kTakeOffSeconds = 1.2f;
-/// In level flight a dragon beats its wings for a while and then glides, over and over.
+/// In level flight a dragon beats its wings for a while and then all but glides, over and over.
 constexpr float kCruiseCycleSeconds = 6;
 constexpr float kGlideSeconds = 1.9f;
 
@@ -20,7 +24,7 @@ float WantedEffort(const CreatureMotion& motion, const DragonRhythm& rhythm) {
     if (motion.state != CreatureState::Flight) return 0.35f;
     if (motion.stateSeconds < kTakeOffSeconds) return 1;
     const bool resting = Repeat(rhythm.time, kCruiseCycleSeconds) > kCruiseCycleSeconds - kGlideSeconds;
-    const float cruising = motion.sprinting ? 0.95f : resting ? 0 : 0.8f * motion.throttle;
+    const float cruising = motion.sprinting ? 0.95f : (resting ? 0.28f : 0.8f) * motion.throttle;
     const float level = cruising * SmoothStep(14, 4, motion.pitch) * Lerp(1, 0.55f, std::abs(rhythm.turn));
     return std::max({level, rhythm.hover, SmoothStep(-4, -20, motion.pitch)});
 }
@@ -187,7 +191,7 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     fade(tailTurn, turn, 3.5f);
     fade(trailingPitch, motion.pitch, 3);
 
-    const float beatsPerSecond = (motion.sprinting ? 1.75f : Lerp(1.2f, 1.55f, hover)) / std::sqrt(size);
+    const float beatsPerSecond = (motion.sprinting ? kSprintBeats : Lerp(kCruiseBeats, kHoverBeats, hover)) / std::sqrt(size);
     // On the ground the wings wait at the top of the stroke, so that a take-off begins with a downbeat.
     beat = !inAir && airborne < 0.02f ? 0.85f : Repeat(beat + beatsPerSecond * seconds, 1);
     const float stridesPerSecond = std::min(pace * StanceShare(running) / StepLength(running), kQuickestStride);
