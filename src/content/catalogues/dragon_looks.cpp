@@ -94,7 +94,7 @@ std::span<const NamedLook> RosterLooks() { return kRoster; }
 
 // clang-format off
 DragonLook RaiderLook() {
-    return {.colors = Palette(0x666070, 0x36303f, 0xa89c94, 0x58485c, 0xb0645c, 0xd8ccb8, 0xb85850, 0xffc030),
+    return {.colors = Palette(0x787080, 0x3c3446, 0xb8aca0, 0x64506a, 0xc86858, 0xe8dcc8, 0xd05848, 0xffc030),
             .bulk = 0.82f, .neck = 0.95f, .tail = 1.05f, .snout = 1.15f, .eyes = 0.9f, .span = 0.92f,
             .chord = 0.88f, .fingers = 3, .scallop = 1.7f, .horns = Horns::Bull, .hornLength = 0.7f,
             .noseHorn = 0.7f, .frill = 0, .crestHeight = 1.35f, .tailTip = TailTip::Fork};

@@ -148,7 +148,7 @@ void BuildPoses() {
 void BuildFire() {
     for (const auto& [x, ability] : {std::pair{0.0f, Ability::kBreath}, {-200.0f, Ability::kFireball}}) {
         Object& dragon = Object::Create("Ashka");
-        dragon.SetPosition({x, 6, 0});
+        dragon.SetPosition({x, 8, 0});
         BuildPlayerDragon(dragon, {}).Fly();
         dragon.Add<Performer>().ability = ability;
     }

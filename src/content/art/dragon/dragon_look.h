@@ -4,7 +4,7 @@
 
 namespace vandrel {
 
-/// No colour should have a channel near zero: skins and enemy roles multiply them all by a tint.
+/// Skins and enemy roles lay a tint over these, under which little but their light and dark remains.
 struct DragonColors {
     Color hide = Color::Hex(0xe2483e);
     Color back = Color::Hex(0x962a44);  ///< The ridge of the back, markings, wing bones and feet.

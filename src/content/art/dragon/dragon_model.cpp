@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kFarMeshDistance = 60;
 constexpr float kShadowRadius = 3.4f;
+constexpr float kTintBleach = 0.8f;
 /// Per second. The bones chase the wanted posture, and gently after a gesture, which may have been cut short.
 constexpr Range kFollowRate{5, 32};
 constexpr float kComposeSeconds = 0.25f;
@@ -27,6 +28,7 @@ DragonModel& DragonModel::AddTo(Object& object, const DragonLook& look) {
         model.skeleton = DragonSkeleton(look);
         model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.35f, .gloss = 0.25f});
         model.skin->blobShadowRadius = kShadowRadius;
+model.skin->tintBleach = kTintBleach;
         model.BuildBones();
         model.Settle();
     });

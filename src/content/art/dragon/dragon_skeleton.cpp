@@ -38,7 +38,7 @@ void PlaceSpine(DragonSkeleton& skeleton, const DragonLook& look) {
         joints[Bone::kNeck + i + 1] = joints[Bone::kNeck + i] + along * (0.6f * look.neck);
     }
     joints[Bone::kJaw] = joints[Bone::kHead] + Vec3(0, -0.16f, 0.22f) * look.head;
-    skeleton.mouth = joints[Bone::kHead] + Vec3(0, -0.24f, 0.6f + 0.6f * look.snout) * look.head;
+    skeleton.mouth = joints[Bone::kHead] + Vec3(0, -0.4f, 0.6f + 0.6f * look.snout) * look.head;
 
     const Vec3 tailStep{0, 0, -0.68f * look.tail};
     joints[Bone::kTail] = {0, height, -1.75f};

@@ -15,7 +15,7 @@ ParticleSettings Flames(Color color) {
     return {.rotation = {0, 360},
             .spin = {-200, 200},
             .color = color,
-            .colorOverLife = {{0, {1.5f, 1.7f, 3, 0.9f}},
+            .colorOverLife = {{0, {1.5f, 1.8f, 7, 0.9f}}, {0.18f, {1.3f, 1.65f, 3.2f, 0.9f}},
                               {0.35f, {1.1f, 1.4f, 1.4f, 0.9f}},
                               {0.72f, {1, 0.85f, 0.8f, 0.8f}},
                               {1, {0.85f, 0.4f, 0.5f, 0}}},
