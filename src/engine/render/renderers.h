@@ -59,8 +59,8 @@ public:
     std::vector<Ref<Object>> bones;
     /// Where shadows are off or out of reach, a soft dark patch of this radius (metres) lies on the terrain below.
     float blobShadowRadius = 0;
-/// 0..1: how far the mesh's colours fade to grey under a strongly coloured tint, so that blue on red is not mud.
-float tintBleach = 0;
+    /// 0..1: how far the mesh's colours fade to grey under a strongly coloured tint, so that blue on red is not mud.
+    float tintBleach = 0;
 
     /// Whether a camera drew it in the last frame, for skipping animation that only the eye needs.
     bool WasVisible() const;

@@ -24,18 +24,18 @@ std::vector<Bounds> MeasureBones(const Mesh& mesh) {
 
 /// 0 for a grey, and 1 from a moderately strong colour on.
 float Vividness(Color color) {
-const auto [least, most] = std::minmax({color.r, color.g, color.b});
-return InverseLerp(0, 0.4f * most, most - least);
+    const auto [least, most] = std::minmax({color.r, color.g, color.b});
+    return InverseLerp(0, 0.4f * most, most - least);
 }
 
 void Bleach(Mesh& mesh, float amount) {
-const int share = RoundToInt(256 * Clamp01(amount));
-if (share == 0) return;
-for (Vertex& vertex : mesh.vertices) {
-Color32& color = vertex.color;
-const int grey = (2 * std::max({color.r, color.g, color.b}) + color.g) / 3;
-for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) *channel += (grey - *channel) * share / 256;
-}
+    const int share = RoundToInt(256 * Clamp01(amount));
+    if (share == 0) return;
+    for (Vertex& vertex : mesh.vertices) {
+        Color32& color = vertex.color;
+        const int grey = (2 * std::max({color.r, color.g, color.b}) + color.g) / 3;
+        for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) *channel += (grey - *channel) * share / 256;
+    }
 }
 
 /// The top of the land or the sea; minus infinity where there is neither.
@@ -137,7 +137,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!IsSkinned(*shape)) return list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
     Mesh& posed = list.NewTransientMesh();
     Pose(*shape, posed);
-if (tint) Bleach(posed, tintBleach * Vividness(*tint));
+    if (tint) Bleach(posed, tintBleach * Vividness(*tint));
     list.AddSingle(sighting, {nullptr, &posed, material}, {.color = DrawColor()});
 }
 

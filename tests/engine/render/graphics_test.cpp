@@ -99,15 +99,15 @@ TEST_F(GraphicsTest, SkinFollowsItsBonesWithOrWithoutDrawing) {
 }
 
 TEST_F(GraphicsTest, ABleachingSkinTakesAColouredTintButKeepsItsHueUnderAGreyOne) {
-MeshBuilder builder;
-builder.color = kRed;
-builder.Box({}, Vec3(2));
-auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 0, 10), builder.Build({Transform{}}), Plain(kWhite));
-skin.tintBleach = 1;
-skin.tint = kWhite;
-EXPECT_EQ(PixelAt({0, 0, 10}), Pack(kRed));
-skin.tint = Color{0, 0, 1};
-EXPECT_GT(PixelAt({0, 0, 10}).b, 150);
+    MeshBuilder builder;
+    builder.color = kRed;
+    builder.Box({}, Vec3(2));
+    auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 0, 10), builder.Build({Transform{}}), Plain(kWhite));
+    skin.tintBleach = 1;
+    skin.tint = kWhite;
+    EXPECT_EQ(PixelAt({0, 0, 10}), Pack(kRed));
+    skin.tint = Color{0, 0, 1};
+    EXPECT_GT(PixelAt({0, 0, 10}).b, 150);
 }
 
 TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {

@@ -101,13 +101,14 @@ void BuildCast() {
 }
 
 void BuildTints() {
-constexpr Color kTints[] = {kWhite, {1.25f, 1.15f, 0.6f}, {0.65f, 0.35f, 0.35f}, {0.7f, 1.25f, 0.7f}, {0.6f, 0.85f, 1.35f}};
-int index = 0;
-for (const DragonLook& look : {DragonLook{}, RaiderLook(), HatchlingLook()}) {
-for (const Color tint : kTints) {
-AddSitter(look, Cell(index++, std::size(kTints), {10, 15}), 135).Owner().Get<Renderer>()->tint = tint;
-}
-}
+    constexpr Color kTints[] = {
+        kWhite, {1.25f, 1.15f, 0.6f}, {0.65f, 0.35f, 0.35f}, {0.7f, 1.25f, 0.7f}, {0.6f, 0.85f, 1.35f}};
+    int index = 0;
+    for (const DragonLook& look : {DragonLook{}, RaiderLook(), HatchlingLook()}) {
+        for (const Color tint : kTints) {
+            AddSitter(look, Cell(index++, std::size(kTints), {10, 15}), 135).Owner().Get<Renderer>()->tint = tint;
+        }
+    }
 }
 
 void BuildWingBeat() {
@@ -169,7 +170,7 @@ void RegisterDragonStudios() {
     RegisterStudio("StudioRoster", BuildRoster);
     RegisterStudio("StudioCast", BuildCast);
     RegisterStudio("StudioTints", BuildTints);
-RegisterStudio("StudioWingBeat", BuildWingBeat);
+    RegisterStudio("StudioWingBeat", BuildWingBeat);
     RegisterStudio("StudioPoses", BuildPoses);
     RegisterStudio("StudioFire", BuildFire);
 }

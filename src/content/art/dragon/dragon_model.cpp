@@ -28,7 +28,7 @@ DragonModel& DragonModel::AddTo(Object& object, const DragonLook& look) {
         model.skeleton = DragonSkeleton(look);
         model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.35f, .gloss = 0.25f});
         model.skin->blobShadowRadius = kShadowRadius;
-model.skin->tintBleach = kTintBleach;
+        model.skin->tintBleach = kTintBleach;
         model.BuildBones();
         model.Settle();
     });

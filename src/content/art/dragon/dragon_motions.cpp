@@ -191,7 +191,8 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     fade(tailTurn, turn, 3.5f);
     fade(trailingPitch, motion.pitch, 3);
 
-    const float beatsPerSecond = (motion.sprinting ? kSprintBeats : Lerp(kCruiseBeats, kHoverBeats, hover)) / std::sqrt(size);
+    const float beatsPerSecond =
+        (motion.sprinting ? kSprintBeats : Lerp(kCruiseBeats, kHoverBeats, hover)) / std::sqrt(size);
     // On the ground the wings wait at the top of the stroke, so that a take-off begins with a downbeat.
     beat = !inAir && airborne < 0.02f ? 0.85f : Repeat(beat + beatsPerSecond * seconds, 1);
     const float stridesPerSecond = std::min(pace * StanceShare(running) / StepLength(running), kQuickestStride);
