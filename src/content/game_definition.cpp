@@ -9,7 +9,9 @@
 #include "content/templates/model_window_template.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
+#include "game/core/display_settings.h"
 #include "game/core/loc.h"
+#include "game/core/performance_settings.h"
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
@@ -31,6 +33,7 @@ void RegisterScenes() { RegisterOpenWorldScene(); }
 void BeforeFirstScene() {
     RegisterAssets();
     RegisterScenes();
+    AutoQuality::PickOnFirstLaunch();
     ThreadSaveExecutor::Boot();
     // Settles the language, so that even the first dates and numbers follow it.
     Loc::Current();
@@ -39,6 +42,7 @@ void BeforeFirstScene() {
 
 /// The start-up hooks, in the one order in which they run.
 void AfterFirstScene() {
+    DisplaySettings::Boot();
     AdPacing::Runner::Boot();
     LocalizedTextScanner::Boot();
     UiJuice::Boot();

@@ -92,7 +92,8 @@ public:
     Bitmap Capture();
     /// Writes a PNG file.
     void Shot(const std::string& path);
-    FrameMeasurement Measure(double seconds, bool draw = false);
+    /// `frame` runs each frame in its own way, such as with the pilot at the controls.
+    FrameMeasurement Measure(double seconds, bool draw = false, const Action& frame = {});
 
     // The player's hands. Positions are pixels from the bottom left, and each call runs the frames that it needs.
 

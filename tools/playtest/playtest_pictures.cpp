@@ -67,7 +67,7 @@ void Playtest::Shot(const std::string& path) {
     if (!(std::ofstream(path, std::ios::binary) << png << std::flush)) throw PlaytestFailure("Cannot write " + path);
 }
 
-FrameMeasurement Playtest::Measure(double seconds, bool draw) {
+FrameMeasurement Playtest::Measure(double seconds, bool draw, const Action& frame) {
     using Stopwatch = std::chrono::steady_clock;
     // The first picture builds shaders and uploads meshes.
     if (draw) DrawFromChosenCamera(Runtime::DrawScreen);
@@ -76,7 +76,7 @@ FrameMeasurement Playtest::Measure(double seconds, bool draw) {
     std::vector<double> times(std::max(FramesIn(seconds), 1));
     for (double& time : times) {
         const auto start = Stopwatch::now();
-        Frames();
+        frame ? frame() : Frames();
         if (draw) {
             DrawFromChosenCamera(Runtime::DrawScreen);
             result.triangles = std::max(result.triangles, Graphics::Stats().triangles);

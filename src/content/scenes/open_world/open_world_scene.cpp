@@ -1,25 +1,25 @@
 #include "content/scenes/open_world/open_world_scene.h"
 
+#include "content/scenes/flying_kit/flying_kit.h"
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_places.h"
 #include "content/scenes/services.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/core/open_world_placement.h"
 
 namespace vandrel {
 namespace {
 
-void BuildCamera() {
-    Object& camera = Object::Create("Main Camera");
-    camera.SetTag(Camera::kMainTag);
-    camera.SetPosition(FromXZ(OpenWorldPlaces::kStart, 60));
-    camera.Add<Camera>();
+FlyingKit AddPlayer() {
+    const Vec3 start = FromXZ(OpenWorldPlaces::kStart);
+    const Terrain& desert = *OpenWorldPlacement::TerrainAt(OpenWorldPlacement::GetTerrains(), start);
+    return AddFlyingKit({.start = WithY(start, desert.HeightAt(start))});
 }
 
 void BuildOpenWorld() {
     AddServices();
     BuildOpenWorldLand();
-    BuildCamera();
+    AddPlayer();
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "engine/device/preferences.h"
+#include "game/core/global_defines.h"
+#include "game/core/performance_settings.h"
+#include "game_bench.h"
+#include "playtest/pilot.h"
+
+namespace vandrel {
+namespace {
+
+/// Low over the desert, the valley, the forest and the snow.
+constexpr Vec3 kRoute[] = {{330, 70, 800}, {220, 90, 1150}, {720, 90, 1250}, {850, 90, 600}, {1130, 150, 140}};
+constexpr float kRouteSeconds = 30;
+
+/// Flies the whole route at four times the speed, so that drawing it takes a bearable time.
+void FlyTheRoute(benchmark::State& state, int quality, bool draw) {
+    BenchGame game;
+    Preferences::SetInt(GlobalDefines::KEY_QUAILITY, quality);
+    game.Start("OpenWorld");
+    game.Seconds(1);
+    Quality::SetLevel(quality);
+    PerformanceSettings::Apply(quality);
+
+    Pilot pilot(game);
+    Creature& dragon = Pilot::Dragon();
+    dragon.health.HoldImmunity("benchmark");
+    dragon.tempo = draw ? 4 : 1;
+    std::size_t leg = 0;
+    const auto fly = [&] {
+        if (FlatDistance(dragon.Position(), kRoute[leg]) < 40) leg = (leg + 1) % std::size(kRoute);
+        pilot.FrameTowards(kRoute[leg], {.clearance = 20}, false);
+    };
+    ReportFrames(state, game.Measure(kRouteSeconds * 4 / dragon.tempo, draw, fly));
+}
+
+void FlightAtLow(benchmark::State& state) { FlyTheRoute(state, Quality::kLow, true); }
+GAME_BENCHMARK(FlightAtLow);
+
+void FlightAtHigh(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, true); }
+GAME_BENCHMARK(FlightAtHigh);
+
+void FlightWithoutDrawing(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, false); }
+GAME_BENCHMARK(FlightWithoutDrawing);
+
+void WorldLoad(benchmark::State& state) {
+    BenchGame game;
+    game.Start();
+    ReportDuration(state, game, [&] {
+        game.Start("OpenWorld");
+        game.Frames(20);
+    });
+}
+GAME_BENCHMARK(WorldLoad);
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "content/game_definition.h"
+#include "playtest/playtest.h"
+
+/// Registers `void Name(benchmark::State&)` as a benchmark that plays the whole game, once.
+#define GAME_BENCHMARK(name) BENCHMARK(name)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+namespace vandrel {
+
+/// The game on a fixed day, not yet started.
+struct BenchGame : Playtest {
+    explicit BenchGame(DateTime now = DateTime::Of(2026, 3, 10, 12)) : Playtest(Vandrel(), {.now = now}) {}
+};
+
+/// Shows the mean frame as the benchmark's time, and the rest as its counters.
+inline void ReportFrames(benchmark::State& state, const FrameMeasurement& frames) {
+    for (auto _ : state) state.SetIterationTime(frames.meanMs / 1000);
+    state.counters["p99Ms"] = frames.p99Ms;
+    state.counters["maxMs"] = frames.maxMs;
+    state.counters["rssMiB"] = frames.rssMiB;
+    if (frames.drawCalls == 0) return;
+    state.counters["triangles"] = frames.triangles;
+    state.counters["drawCalls"] = frames.drawCalls;
+}
+
+/// Shows how long `work` takes, once.
+inline void ReportDuration(benchmark::State& state, Playtest& game, const Action& work) {
+    const FrameMeasurement once = game.Measure(0, false, work);
+    for (auto _ : state) state.SetIterationTime(once.meanMs / 1000);
+    state.counters["rssMiB"] = once.rssMiB;
+}
+
+}  // namespace vandrel

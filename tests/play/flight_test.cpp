@@ -1,0 +1,104 @@
+#include "content/scenes/open_world/open_world_places.h"
+#include "engine/scene/assets.h"
+#include "game/core/control_options.h"
+#include "game/core/open_world_placement.h"
+#include "playtest/pilot.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+class FlightPlay : public PlayTest {
+protected:
+    void Begin() {
+        Start("OpenWorld");
+        Seconds(0.5);
+    }
+
+    static Vec3 Ground(Vec2 place) { return OpenWorldPlacement::OnGround(OpenWorldPlacement::GetTerrains(), FromXZ(place)); }
+
+    Pilot pilot{*this};
+};
+
+TEST_F(FlightPlay, ThePilotFliesToEachRegionAndLands) {
+    using namespace OpenWorldPlaces;
+    Begin();
+    Pilot::Dragon().health.HoldImmunity("test");
+    for (const Vec2& place : {kValleyHollow, kForestDen, kFrostGuards, kStart}) {
+        // The sea lies between the forest and the snow, and the world ends at its shore.
+        if (place == kFrostGuards) pilot.FlyTo({900, 200, 250}, 90, 30);
+        pilot.FlyTo(Ground(place) + kUp * 20.0f, 90);
+        pilot.Land(10);
+        EXPECT_LT(Distance(Pilot::Dragon().Position(), Ground(place)), 20);
+    }
+}
+
+TEST_F(FlightPlay, KeysTakeOffTurnAndDiveBackToTheGround) {
+    Begin();
+    const Creature& dragon = Pilot::Dragon();
+    const float groundHeight = dragon.Position().y;
+    Hold(Key::W);
+    Hold(Key::Space);
+    Seconds(3);
+    Hold(Key::Space, false);
+    EXPECT_GT(dragon.Position().y, groundHeight + 25);
+
+    Hold(Key::D);
+    Seconds(1);
+    Hold(Key::D, false);
+    Seconds(1);
+    EXPECT_NEAR(dragon.Yaw(), 90, 10);
+
+    Hold(Key::C);
+    Until([&] { return dragon.IsGrounded(); }, 8, "the landing");
+}
+
+TEST_F(FlightPlay, TheWorldsEdgeNeverTrapsHer) {
+    Begin();
+    Creature& dragon = Pilot::Dragon();
+    dragon.Teleport({60, 250, 500});
+    dragon.Fly();
+    for (int frame = 0; frame < FramesIn(10); ++frame) pilot.FrameTowards({-500, 250, 500});
+    EXPECT_GT(dragon.Position().x, -100);
+    pilot.FlyTo({200, 250, 500}, 25);
+}
+
+TEST_F(FlightPlay, ThePilotBeatsARaiderWithEachAttack) {
+    Begin();
+    for (const auto attack : {Pilot::Attack::Bite, Pilot::Attack::FireBall, Pilot::Attack::FireBreath}) {
+        const Creature& dragon = Pilot::Dragon();
+        const Ref<Creature> raider = Templates::Spawn("Raider", dragon.Position() + Vec3(10, 0, 25)).Get<Creature>();
+        pilot.Repeat([&] { pilot.FrameAttacking(raider->Center(), attack); }, [&] { return IsDead(raider); }, 15,
+                     "beat the raider");
+    }
+}
+
+TEST_F(FlightPlay, AfterDeathSheWakesAtTheStart) {
+    Videos().outcome = ScriptedVideo::Outcome::None;
+    Begin();
+    Creature& dragon = Pilot::Dragon();
+    dragon.Teleport({400, 150, 400});
+    dragon.health.SetValue(0);
+    Seconds(3.5);
+    EXPECT_TRUE(dragon.IsInDeathState());
+    Seconds(1);
+    EXPECT_EQ(dragon.health.Fraction(), 1);
+    EXPECT_LT(Distance(XZ(dragon.Position()), OpenWorldPlaces::kStart), 1);
+}
+
+TEST_F(FlightPlay, TheLeftHandedLayoutIsMirroredOnceAndStillFlies) {
+    Preferences::SetFlag(ControlOptions::LeftKey, true);
+    Begin();
+    ControlOptions::SetLeftHanded(true);
+    const auto screenX = [](const char* name) { return RectOf(*FindObject(name)).ScreenBox().Center().x; };
+    EXPECT_LT(screenX("Button-Fly"), 200);
+    EXPECT_GT(screenX("Joystick"), 1000);
+    pilot.FlyTo(Pilot::Dragon().Position() + Vec3(60, 40, 60), 15);
+
+    ControlOptions::SetLeftHanded(false);
+    EXPECT_GT(screenX("Button-Fly"), 1080);
+    EXPECT_EQ(FindObject("Mirrored Flag"), nullptr);
+}
+
+}  // namespace
+}  // namespace vandrel
