@@ -15,7 +15,9 @@ protected:
         Seconds(0.5);
     }
 
-    static Vec3 Ground(Vec2 place) { return OpenWorldPlacement::OnGround(OpenWorldPlacement::GetTerrains(), FromXZ(place)); }
+    static Vec3 Ground(Vec2 place) {
+        return OpenWorldPlacement::OnGround(OpenWorldPlacement::GetTerrains(), FromXZ(place));
+    }
 
     Pilot pilot{*this};
 };

@@ -1,6 +1,7 @@
+#include "game/ui/hud_lines.h"
+
 #include "content/scenes/flying_kit/hud.h"
 #include "game/core/control_options.h"
-#include "game/ui/hud_lines.h"
 #include "game/ui/open_world_hud.h"
 #include "support/fixtures.h"
 

@@ -150,8 +150,9 @@ TEST_F(CreatureTest, AShotCanBeScaledBeforeItHurtsAndSweepsItsPath) {
     });
     Creature& near = Spawn({110, kPlain, 60}, Side::Foe);
     Creature& behindIt = Spawn({112, kPlain, 68}, Side::Foe);
-    dragon.Owner().Get<EffectManager>()->Find("FireBall")->played.Connect(
-        [](Object& shot) { shot.Get<Projectile>()->value *= 2; });
+    dragon.Owner().Get<EffectManager>()->Find("FireBall")->played.Connect([](Object& shot) {
+        shot.Get<Projectile>()->value *= 2;
+    });
 
     EXPECT_TRUE(dragon.ActivateMode(Mode::Fire, Ability::kFireball));
     Seconds(1);

@@ -1,8 +1,8 @@
 #include "content/scenes/flying_kit/flying_kit.h"
 
 #include "content/catalogues/dragon_looks.h"
-#include "content/templates/creatures.h"
 #include "content/sounds/interface_sounds.h"
+#include "content/templates/creatures.h"
 #include "engine/audio/audio.h"
 #include "game/core/control_options.h"
 #include "game/core/object_enabler.h"
