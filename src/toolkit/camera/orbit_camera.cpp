@@ -12,13 +12,14 @@ constexpr float kFollowRate = 13;
 constexpr float kHeightFollowRate = 8;
 constexpr float kSettleRate = 3.6f;
 constexpr float kLevelRate = 1.2f;
-constexpr float kTiltRate = 2.5f;
+constexpr float kTiltRate = 4;
 constexpr float kBoomReturnRate = 2.5f;
 
 constexpr float kLongestLag = 5;
 constexpr float kTeleportDistance = 40;
-/// The share of the creature's pitch that the rig takes on.
-constexpr float kTiltShare = 0.55f;
+/// The shares of the creature's pitch that the rig takes on. Both keep her back in view.
+constexpr float kClimbTiltShare = 0.55f;
+constexpr float kDiveTiltShare = 0.85f;
 /// It looks this far over the body, which puts the creature in the lower part of the picture.
 constexpr float kLookHeight = 2.3f;
 constexpr float kLensRadius = 0.9f;
@@ -80,7 +81,9 @@ void OrbitCamera::Follow(const Creature& creature, float seconds) {
     pivot = center + ClampLength(pivot - center, kLongestLag);
 
     const float fromBehind = std::cos(Radians(DeltaAngle(horizontal.value, creature.Yaw())));
-    tilt = Lerp(tilt, creature.Motion().pitch * kTiltShare * fromBehind, Damping(kTiltRate, seconds));
+    const float pitch = creature.Motion().pitch;
+    const float wanted = pitch * (pitch > 0 ? kDiveTiltShare : kClimbTiltShare) * fromBehind;
+    tilt = Lerp(tilt, wanted, Damping(kTiltRate, seconds));
 }
 
 Vec3 OrbitCamera::Boom(float scale) const {

@@ -35,7 +35,7 @@ public:
     };
 
     /// Top, middle and bottom.
-    std::array<Orbit, 3> orbits{{{16, 7}, {4.6f, 14}, {-3, 11}}};
+    std::array<Orbit, 3> orbits{{{16, 7}, {5, 15.5f}, {-3, 11}}};
     /// The world yaw that it looks along. Turning it, by hand or by code, puts off settling behind the creature.
     Axis horizontal{0, 200};
     /// 0 is the bottom orbit and 1 the top.

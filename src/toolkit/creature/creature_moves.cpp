@@ -13,7 +13,7 @@ constexpr float kAimYawLimit = 32;
 constexpr float kAimPitchLimit = 70;
 /// A chosen target is worth turning the head further for.
 constexpr float kChosenYawLimit = 75;
-/// With nothing to aim at, a flyer's fire dips towards the land it passes over.
+/// With nothing to aim at, a flyer's breath dips towards the land it passes over.
 constexpr float kIdleFlightDip = 12;
 constexpr float kLongestLeadSeconds = 1;
 constexpr float kHeadTurnRate = 14;
@@ -95,7 +95,8 @@ const Creature* Creature::ChooseAimTarget() const {
 
 Vec3 Creature::AimFrom(Vec3 mouth, float shotSpeed) const {
     const Creature* target = ChooseAimTarget();
-    if (!target) return Euler(IsFlying() ? motion.pitch + kIdleFlightDip : bodyPitch, Yaw()) * kForward;
+    const float dip = IsFlying() && motion.gesture == Gesture::Breath ? kIdleFlightDip : 0;
+    if (!target) return Euler(bodyPitch + dip, Yaw()) * kForward;
     const float travelSeconds = std::min(Distance(mouth, target->Center()) / shotSpeed, kLongestLeadSeconds);
     return Normalize(target->Center() + target->Velocity() * travelSeconds - mouth);
 }
