@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "content/scenes/open_world/open_world_places.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers.h"
@@ -57,7 +59,34 @@ TEST_F(OpenWorldLandPlay, FightsHaveWalkableGroundAndHomeIsNearlyFlat) {
     for (const Site& site : LevelSites()) {
         if (site.radius >= 25) expectEven(site.center, 25, 2);
     }
+    expectEven(kPeakLair, 25, 12.5f);
     expectEven(kStart, kHomeRadius, 4);
+}
+
+TEST_F(OpenWorldLandPlay, HasThePeaksSpireAndCanyonThatTheSecretsSeek) {
+    std::vector<Vec2> grid;
+    for (float x = 0; x <= 1300; x += 20) {
+        for (float z = 0; z <= 1750; z += 20) {
+            if (InsideWorld(terrains, {x, 0, z}, 60)) grid.emplace_back(x, z);
+        }
+    }
+    const auto ground = [&](Vec2 point) { return Surface(point) + Rise(point); };
+    EXPECT_LT(Distance(std::ranges::max(grid, {}, ground), kKaelPeak), 15);
+    EXPECT_EQ(std::ranges::max(grid, {}, [&](Vec2 point) { return Rise(point); }), Vec2(800, 1140));
+    EXPECT_EQ(std::ranges::min(grid, {}, ground), Vec2(440, 200));
+    EXPECT_EQ(std::ranges::max(grid, {}, [&](Vec2 point) { return point.x > 1000 ? ground(point) : 0; }),
+              Vec2(1140, 240));
+}
+
+// Saved progress names seeded places by index, and those places depend on the heights.
+TEST_F(OpenWorldLandPlay, TheHeightsAreFrozen) {
+    std::vector<double> means;
+    for (const Terrain* terrain : terrains) {
+        const std::vector<float>& samples = terrain->Heights()->samples;
+        means.push_back(std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size() * terrain->Size().y);
+    }
+    EXPECT_THAT(means, testing::Pointwise(testing::DoubleNear(0.0005),
+                                          std::vector<double>{37.6922, 45.6054, 40.2248, 51.3434}));
 }
 
 TEST_F(OpenWorldLandPlay, NoSeamShowsAStep) {

@@ -150,7 +150,7 @@ void GreatFang(Sketch& s) {
 }
 
 void Crag(Sketch& s) {
-    std::vector<Vec2> profile{{17, kRoot * 1.5f}, {14, 0}, {12, 13}, {12.5f, 21}, {10.5f, 29}, {9.5f, 34}, {5, 36.5f}};
+    std::vector<Vec2> profile{{20, kRoot * 5}, {14, 0}, {12, 13}, {12.5f, 21}, {10.5f, 29}, {9.5f, 34}, {5, 36.5f}};
     for (Vec2& ring : profile) ring *= s.Pick<Vec2>({{1, 1}, {1.3f, 0.7f}, {0.8f, 1.25f}});
     Column(s, profile, 7, 0.26f, 2);
     for (int i = 0; i < 2 && !s.far; ++i) s.Lump(OnCircle(i * 140.0f, profile[1].x * 0.9f), Vec3(8, 15 - 6 * i, 8));

@@ -23,10 +23,10 @@ constexpr float kCanyonPitHeight = 3;
 
 constexpr Mound kForestHills[] = {
     {{640, 1590}, 150, 52}, {{880, 1600}, 130, 66}, {{930, 1350}, 100, 26}, {{760, 1090}, 110, 16}};
-constexpr Mound kFrostSummit{{1140, 258}, 76, 124};
+constexpr Mound kFrostSummit{{1140, 244}, 68, 112};
 /// The crests that wall Frostpeak in, and the two that leave the pass between them.
-constexpr Vec3 kFrostWall[] = {{1058, 46, 250}, {1085, 92, 258},  {1140, 100, 258}, {1195, 62, 264}, {1250, 104, 250},
-                               {1258, 58, 198}, {1254, 122, 140}, {1256, 66, 96},   {1240, 92, 50}};
+constexpr Vec3 kFrostWall[] = {{1058, 46, 250}, {1085, 92, 258},  {1140, 92, 252}, {1195, 62, 264}, {1250, 104, 250},
+                               {1258, 58, 198}, {1254, 122, 140}, {1256, 66, 96},  {1240, 92, 50}};
 constexpr Vec3 kFrostSouthWall[] = {{1088, 34, 34}, {1116, 72, 40}, {1146, 30, 32}};
 constexpr Vec3 kNorthOfPass[] = {{946, 34, 200}, {962, 76, 186}, {985, 44, 196}};
 constexpr Vec3 kSouthOfPass[] = {{940, 48, 44}, {960, 98, 72}, {985, 46, 66}};
@@ -68,9 +68,9 @@ float Desert(Vec2 point) {
 /// A slalom runs over the summit from north to south, so that way it is a ridge that a dragon can climb. Its east and
 /// west faces are cliffs.
 float KaelsPeak(Vec2 point) {
-    constexpr float kHeight = 150;
+    constexpr float kHeight = 140;
     constexpr float kSummitRadius = 10;
-    const Vec2 offset = point - kKaelPeak - Vec2(0, -4);
+    const Vec2 offset = point - kKaelPeak;
     const float offRidge = std::abs(offset.x + 0.16f * std::abs(offset.y));
     const float flank = SmoothStep(10, 40, offRidge);
     const float distance = Length(Vec2(offset.x * Lerp(1, 1.75f, flank), offset.y));
@@ -79,14 +79,24 @@ float KaelsPeak(Vec2 point) {
     return kHeight * rise * (0.3f + 0.7f * rise * std::sqrt(rise)) + ribs - 0.05f * std::min(distance, kSummitRadius);
 }
 
+/// Eases the ridge into a slope that can be fought on.
+float CutLairShelf(Vec2 point, float height) {
+    constexpr float kShelfHeight = 131;
+    constexpr float kFall = 0.46f;
+    // It ends short below the summit, and runs out long down the ridge.
+    const float fade = Lerp(12, 40, InverseLerp(-20, 20, point.y - kPeakLair.y));
+    return Lerp(height, kShelfHeight - kFall * (point.y - kPeakLair.y), Influence(point, {kPeakLair, 27}, fade));
+}
+
 float Valley(Vec2 point) {
     const Vec2 ragged = Wander(point, 80, 26, 12);
     const float westWall = SmoothStep(125, 45, ragged.x) * SmoothStep(1120, 1220, point.y);
     const float northWall = SmoothStep(1610, 1700, ragged.y);
     const float cliffs = Terrace(66 * std::max(westWall, northWall), 22);
     const float hollow = Hill(point, {kValleyHollow + Vec2(14, -10), 74, 22}) + Hill(point, {kValleyHollow, 42, -36});
-    const float shoulder = Hill(point, {{186, 1316}, 52, 26});
-    return kPlainHeight + 7 * Swell(point, 150, 14) + cliffs + KaelsPeak(point) + shoulder + hollow;
+    const float shoulder = Hill(point, {{188, 1312}, 56, 30});
+    return CutLairShelf(point,
+                        kPlainHeight + 7 * Swell(point, 150, 14) + cliffs + KaelsPeak(point) + shoulder + hollow);
 }
 
 float Forest(Vec2 point) {

@@ -14,7 +14,9 @@ inline constexpr Vec2 kDesertCamp{220, 820};
 inline constexpr Vec2 kChiefLair{850, 160};
 inline constexpr Vec2 kSprings{160, 1110};
 inline constexpr Vec2 kValleyHollow{320, 1180};
-inline constexpr Vec2 kKaelPeak{250, 1250};
+inline constexpr Vec2 kKaelPeak{250, 1242};
+/// The one lair of the elites that slopes: it lies on the ridge below the peak.
+inline constexpr Vec2 kPeakLair{240, 1290};
 inline constexpr Vec2 kHideout{720, 1220};
 inline constexpr Vec2 kForestDen{800, 1310};
 inline constexpr Vec2 kFrostPass{990, 130};
