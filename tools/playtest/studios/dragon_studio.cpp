@@ -10,6 +10,7 @@
 #include "engine/render/quality.h"
 #include "engine/scene/assets.h"
 #include "toolkit/creature/ai_brain.h"
+#include "toolkit/creature/projectile.h"
 
 namespace vandrel {
 namespace {
@@ -153,6 +154,7 @@ void BuildFire() {
         BuildPlayerDragon(dragon, {}).Fly();
         dragon.Add<Performer>().ability = ability;
     }
+    Templates::Spawn("Plasma Ball", {-200, 16, -14}).Get<Projectile>()->Fire(nullptr, kForward * 24.0f);
     Templates::Spawn("Raider", {-200, 0, 42}, YawRotation(180)).Get<AiBrain>()->SetEnabled(false);
 }
 

@@ -6,11 +6,11 @@ namespace vandrel {
 
 /// Skins and enemy roles lay a tint over these, under which little but their light and dark remains.
 struct DragonColors {
-    Color hide = Color::Hex(0xe2483e);
-    Color back = Color::Hex(0x962a44);  ///< The ridge of the back, markings, wing bones and feet.
+    Color hide = Color::Hex(0xdc3a3e);
+    Color back = Color::Hex(0x7c2042);  ///< The ridge of the back, markings, wing bones and feet.
     Color belly = Color::Hex(0xffd596);
-    Color membrane = Color::Hex(0xd43a44);
-    Color fringe = Color::Hex(0xff8a26);  ///< The trailing edge of wings, frills and fins.
+    Color membrane = Color::Hex(0xc42846);
+    Color fringe = Color::Hex(0xffa030);  ///< The trailing edge of wings, frills and fins.
     Color horn = Color::Hex(0xfff0d2);
     Color crest = Color::Hex(0xffe394);
     Color eye = Color::Hex(0x9dffd8);

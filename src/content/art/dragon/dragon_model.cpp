@@ -26,7 +26,7 @@ DragonModel& DragonModel::AddTo(Object& object, const DragonLook& look) {
     return object.AddWith<DragonModel>([&](DragonModel& model) {
         model.look = look;
         model.skeleton = DragonSkeleton(look);
-        model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.35f, .gloss = 0.25f});
+        model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.22f, .gloss = 0.25f});
         model.skin->blobShadowRadius = kShadowRadius;
         model.skin->tintBleach = kTintBleach;
         model.BuildBones();

@@ -70,7 +70,7 @@ DragonPose OnGround(const DragonRhythm& rhythm) {
                     .headPitch = 11 + 2 * breath,
                     .headYaw = gaze,
                     .jaw = 2 + 1.5f * breath,
-                    .tailUp = {-12, -11, -5, 5, 11, 14, 15}};
+                    .tailUp = {-10, -8, -1, 8, 14, 17, 18}};
     for (int i = 0; i < Bone::kTailCount; ++i)
         pose.tailRight[i] = idle * (4 + 1.6f * i) * Wave(rhythm.time / 5 - 0.1f * i + 0.3f);
     pose.wings.fill({.arm = 42,

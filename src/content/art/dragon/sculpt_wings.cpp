@@ -6,6 +6,8 @@ namespace {
 
 /// Metres that a panel bellies upwards for each metre of its width.
 constexpr float kBillow = 0.1f;
+/// Where the brightest band lies. Beyond it a dark hem draws the wing's outline, against sand and rock alike.
+constexpr float kHem = 0.9f;
 constexpr float kRaggedScallop = 1.5f;
 
 /// A line from the wing's leading edge to its trailing edge, along which the membrane is held.
@@ -33,7 +35,7 @@ std::vector<Rib> Ribs(const DragonLook& look, const DragonSkeleton& skeleton) {
 
 void SculptPanel(Sculptor& sculptor, const DragonLook& look, const Rib& outer, const Rib& inner) {
     const std::vector<float> stations =
-        sculptor.IsNear() ? std::vector{0.0f, 0.5f, 0.8f, 1.0f} : std::vector{0.0f, 0.56f, 1.0f};
+        sculptor.IsNear() ? std::vector{0.0f, 0.5f, kHem, 0.94f, 1.0f} : std::vector{0.0f, 0.56f, 1.0f};
     const int strips = sculptor.IsNear() ? 4 : 2;
     const DragonColors& colors = look.colors;
     KnotGrid grid;
@@ -45,14 +47,15 @@ void SculptPanel(Sculptor& sculptor, const DragonLook& look, const Rib& outer, c
             const float tear =
                 look.scallop >= kRaggedScallop ? 2 * Hash01(strip, RoundToInt(outer.tip.position.x * 9)) : 1;
             const float t =
-                along * (1 - 0.17f * look.scallop * slack * (along == 1 ? Lerp(0.85f, 1.4f, tear - 0.5f) : 1));
+                along * (1 - 0.17f * look.scallop * slack * (along >= kHem ? Lerp(0.85f, 1.4f, tear - 0.5f) : 1));
             const Knot from = outer.At(t);
             const Knot to = inner.At(t);
             Knot knot = Lerp(from, to, across);
             knot.position.y += kBillow * slack * along * Distance(from.position, to.position);
             const Color skin = Lerp(Lerp(colors.back, colors.membrane, 0.35f + 1.5f * along), colors.fringe,
-                                    SmoothStep(0.45f, 1.05f, along) * (0.7f + 0.3f * slack));
-            knot.color = Translucent(skin.Shaded(0.88f + 0.12f * slack));
+                                    SmoothStep(0.5f, kHem, along) * (0.7f + 0.3f * slack));
+            const bool onHem = sculptor.IsNear() && along > kHem;
+            knot.color = onHem ? colors.back : Translucent(skin.Shaded(0.88f + 0.12f * slack));
             row.push_back(knot);
         }
     }
