@@ -7,6 +7,7 @@ layout(std140) uniform View {
     mat4 uShadowProjection;
     vec4 uEye;    // w: seconds
     vec4 uToSun;  // w: metres to a texel of the shadow map
+    vec4 uToGlow;
     vec4 uSkyLight;
     vec4 uGroundLight;
     vec4 uZenith;
@@ -24,7 +25,7 @@ vec3 skyColor(vec3 direction) {
     float low = square(1.0 - saturate(direction.y));
     float lowest = square(square(low));
     vec3 color = mix(mix(uZenith.rgb, uMiddle.rgb, low), uHorizon.rgb, lowest);
-    float nearSun = square(square(0.5 + 0.5 * dot(direction, uToSun.xyz)));
+    float nearSun = square(square(0.5 + 0.5 * dot(direction, uToGlow.xyz)));
     return mix(color, uGlow.rgb, uGlow.a * nearSun * mix(0.6 * square(nearSun), 0.9, low * low));
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
+#include "game/world/open_world_atlas.h"
 
 namespace vandrel {
 namespace {
@@ -47,6 +48,7 @@ void AfterFirstScene() {
     LocalizedTextScanner::Boot();
     UiJuice::Boot();
     LevelUpNotice::Boot();
+    OpenWorldAtlas::Boot();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     AddReportCommands(*this);
     AddScreenCommands(*this);
     AddWalletCommands(*this);
+    AddWorldCommands(*this);
     RegisterDragonStudios();
 }
 

@@ -59,5 +59,6 @@ void AddInputCommands(Driver& driver);
 void AddReportCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddWalletCommands(Driver& driver);
+void AddWorldCommands(Driver& driver);
 
 }  // namespace vandrel

@@ -15,6 +15,9 @@ constexpr Color kDuskZenith = Color::Hex(0x343f8f);
 constexpr Color kDuskMiddle = Color::Hex(0xc58fb4);
 constexpr Color kDuskGlow = Color::Hex(0xffa84a, 1);
 constexpr Color kDuskCloud = Color::Hex(0xffb9a4);
+constexpr Color kStormZenith = Color::Hex(0x39415c);
+constexpr Color kStormMiddle = Color::Hex(0x7686a6);
+constexpr Color kStormCloud = Color::Hex(0x737c9c);
 constexpr Color kNightCloud = Color::Hex(0x38426e);
 constexpr Color kStarlight = Color::Hex(0x020310);
 
@@ -74,15 +77,18 @@ Atmosphere::Atmosphere(const Environment& environment, const Light* sun) {
     constexpr float kThickestAir = 1.6f;
     const Sky& sky = environment.sky;
     const float exposure = std::max(sky.exposure / kPlain.exposure, 0.0f);
-    toSun = sun ? -sun->Owner().Forward() : kUp;
+    toLight = sun ? -sun->Owner().Forward() : kUp;
+    toSun = sky.toSun.value_or(toLight);
     daylight = std::pow(exposure, 0.8f);
     sunset = SmoothStep(1, kThickestAir, sky.atmosphereThickness);
-    sunShown = sun ? SmoothStep(0.55f, 0.95f, exposure) : 0;
+    sunShown = sun ? SmoothStep(0.4f, 0.95f, exposure) * (1 - sky.overcast) : 0;
 
     const Color tint{sky.tint.r / kPlain.tint.r, sky.tint.g / kPlain.tint.g, sky.tint.b / kPlain.tint.b};
     horizon = environment.fogColor;
     zenith = (Lerp(kDayZenith, kDuskZenith, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
     middle = (Lerp(kDayMiddle, kDuskMiddle, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
+    zenith = Lerp(zenith, kStormZenith.Shaded(daylight), sky.overcast);
+    middle = Lerp(middle, Lerp(kStormMiddle.Shaded(daylight), horizon, 0.3f), sky.overcast);
     glow = Lerp(kDayGlow, kDuskGlow, sunset);
     glow.a *= sunShown;
 }
@@ -97,20 +103,23 @@ void Backdrop::Submit(const Sky& sky, const Atmosphere& air, DrawList& list) con
 void Backdrop::AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) const {
     constexpr float kGoldenAngle = 137.508f;
     const View& view = list.GetView();
-    const Color lit = Lerp(kNightCloud, Lerp(kWhite, kDuskCloud, air.sunset), InverseLerp(0.15f, 1, air.daylight));
+    const Color fair = Lerp(kWhite, kDuskCloud, air.sunset);
+    const Color lit = Lerp(kNightCloud, Lerp(fair, kStormCloud, sky.overcast), InverseLerp(0.15f, 1, air.daylight));
+    const float count = Lerp(sky.cloudCover, 1, sky.overcast) * kCloudCount;
     Mesh& mesh = list.NewTransientMesh();
-    for (int i = 0; i < sky.cloudCover * kCloudCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto draw = [i](int which) { return Hash01(i, which, 11); };
         // Most lie low, where they are small, slow and hazy, as far clouds are.
         const float height = Square(draw(0));
         const float yaw = i * kGoldenAngle + Time::Now() * Lerp(0.04f, 0.22f, height);
         const Quat facing = Euler(-Lerp(4, 34, height), yaw);
         const Vec3 way = facing * kForward;
-        const float halfWidth = Lerp(0.11f, 0.25f, std::sqrt(height)) * Lerp(0.7f, 1.25f, draw(1));
+        const float halfWidth =
+            Lerp(0.11f, 0.25f, std::sqrt(height)) * Lerp(0.7f, 1.25f, draw(1)) * Lerp(1, 1.9f, sky.overcast);
 
         const float nearSun = Square(Square(0.5f + 0.5f * Dot(way, air.toSun)));
         const Color color = Lerp(lit, Lerp(air.glow, kWhite, 0.45f), nearSun * air.glow.a);
-        const float alpha = Lerp(0.6f, 0.96f, 3 * height) * Clamp01(sky.cloudCover * kCloudCount - i);
+        const float alpha = Lerp(0.6f, 0.96f, 3 * height) * Clamp01(count - i);
         const float row = static_cast<float>(i % kCloudShapes);
         AddSprite(mesh, way, facing * kRight * (halfWidth * Sign(draw(2) - 0.5f)),
                   facing * kUp * (halfWidth / kCloudAspect), color.WithAlpha(alpha),

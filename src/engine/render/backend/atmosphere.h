@@ -11,6 +11,7 @@ inline Vec3 Rgb(Color color) { return {color.r, color.g, color.b}; }
 struct Atmosphere {
     Atmosphere(const Environment& environment, const Light* sun);
 
+    Vec3 toLight;
     Vec3 toSun;
     /// 1 at noon and about 0.15 at night.
     float daylight;

@@ -16,6 +16,7 @@ struct ViewBlock {
     Mat4 shadowProjection;
     Vec4 eyeAndTime;
     Vec4 toSunAndTexel;
+    Vec4 toGlow;
     Vec4 skyLight;
     Vec4 groundLight;
     Color zenith;
@@ -129,7 +130,8 @@ void ScenePass::SetViewBlock(const Atmosphere& air) {
     const std::array block{ViewBlock{view.viewProjection,
                                      shadows ? shadows->viewProjection : Mat4(1),
                                      {view.eye, Time::Now()},
-                                     {air.toSun, shadows ? shadows->texelSize : 0},
+                                     {air.toLight, shadows ? shadows->texelSize : 0},
+                                     {air.toSun, 0},
                                      {skyLight, 0},
                                      {groundLight, 0},
                                      air.zenith,

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/renderers.h"
+#include "game/core/open_world_placement.h"
+#include "game/world/fog_of_war.h"
+#include "game/world/objective_marker.h"
+
+namespace vandrel {
+
+/// The question "where should the player go?", put to everything that may have an answer.
+struct ObjectiveQuery {
+    /// A later one wins.
+    enum class Source { Waypoint, Encounter, Story };
+
+    void Offer(Source source, Objective objective);
+
+    /// Set while a cinematic plays, to hide the marker.
+    bool cinematic = false;
+    std::optional<Objective> best;
+    Source bestSource = Source::Waypoint;
+};
+
+/// The open world's cartographer: its picture, the fog of war, the player's waypoint and the objective marker.
+/// A start-up hook makes one for every load of the scene. It is inert until it is ready, a few frames later.
+class OpenWorldAtlas : public Component {
+public:
+    static constexpr int MapWidth = 240;  ///< Pixels.
+    static constexpr std::string_view FogKey = "OW_Fog";
+    static constexpr Color kWaypointColor{0.4f, 1, 0.75f};
+    /// After the cameras have moved, so that the marker does not trail its objective.
+    static constexpr int kOrder = 900;
+
+    static void Boot();
+    static void Create();
+    /// Null outside the open world.
+    static OpenWorldAtlas* Instance() { return instance; }
+    /// Asked in every frame. Whatever leads the player somewhere connects, and makes its offer.
+    static Signal<ObjectiveQuery&>& ObjectiveWanted();
+    /// Time to recount the regions' liberation; true when what is found may be announced.
+    static Signal<bool>& LiberationDue();
+    /// By the name of a terrain's root.
+    static Color RegionColor(std::string_view rootName);
+
+    float revealRadius = 110;  ///< Metres around the player.
+
+    bool Ready() const { return ready; }
+    /// The rectangle about all terrains, in x and z.
+    Box2 World() const { return world; }
+    Vec2 ToMap01(Vec3 point) const { return (XZ(point) - world.min) / world.Size(); }
+    Vec3 FromMap01(Vec2 share) const { return FromXZ(world.min + share * world.Size()); }
+    /// Null until it is drawn.
+    const TexturePtr& MapTexture() const { return mapTexture; }
+    bool MapDrawn() const { return mapTexture != nullptr; }
+
+    bool Explored(Vec3 point) const { return fog.Explored(point); }
+    float ExploredPercent() const { return fog.ExploredPercent(); }
+    const TexturePtr& FogTexture() { return fog.Picture(); }
+    /// Saves the fog too.
+    void RevealAround(Vec3 point, float radius);
+
+    bool HasWaypoint() const { return hasWaypoint; }
+    Vec3 Waypoint() const { return waypoint; }
+    const std::string& WaypointLabel() const { return waypointLabel; }
+    /// Puts the point on the ground, where there is any.
+    void SetWaypoint(Vec3 point, std::string label, bool save = true);
+    void ClearWaypoint();
+
+    /// What the objective marker points at.
+    std::optional<Objective> MarkerTarget() const;
+
+    void OnStart() override { Run(Begin()); }
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnSuspend(bool suspended) override;
+    void OnDisable() override { SaveFog(); }
+
+private:
+    Routine Begin();
+    Routine DrawMap();
+    Color MapColorAt(Vec3 point) const;
+    void LoadFog();
+    void SaveFog() const;
+    void LoadWaypoint();
+    void ShowWaypoint();
+    void FollowWaypoint(Vec3 player);
+
+    static inline Ref<OpenWorldAtlas> instance;
+
+    bool ready = false;
+    TerrainList terrains;
+    Box2 world;
+    TexturePtr mapTexture;
+    FogOfWar fog;
+    float fogTimer = 0;
+    float fogSaveTimer = 0;
+    float libTimer = 0;
+
+    bool hasWaypoint = false;
+    Vec3 waypoint{};
+    std::string waypointLabel;
+    Ref<LineRenderer> waypointBeam;
+    Ref<Object> waypointMarker;
+    ObjectiveMarker objectiveMarker;
+};
+
+}  // namespace vandrel
