@@ -132,8 +132,23 @@ void GreatFang(Sketch& s) {
     constexpr float kLean = 26;
     // It curves up to the origin, so that its top stands over the place where it is put.
     s.transform.position.z = -kLean;
-    Column(s, {{46, kRoot}, {35, 4}, {29, 20}, {27, 42}, {23, 62}, {20, 82}, {16, 102}, {13.5f, 122}, {11.5f, 125}}, 8,
-           0.24f, kLean);
+    Column(s,
+           {{46, kRoot},
+            {35, 4},
+            {30, 16},
+            {30.5f, 28},
+            {26, 34},
+            {26, 50},
+            {22.5f, 57},
+            {22.5f, 72},
+            {19, 79},
+            {18.5f, 94},
+            {15.5f, 101},
+            {14.5f, 112},
+            {13.5f, 122},
+            {11.5f, 125}},
+           11, 0.22f, kLean);
+    s.Roughen({1.3f, 1.5f, 1.3f});
     for (const Vec3& shard : {Vec3(26, 62, 6), Vec3(-24, 44, 14), Vec3(-12, 76, -20)}) {
         s.Tube({{WithY(shard, kRoot) * 0.8f, 15}, {shard * Vec3(1, 0.55f, 1), 10}, {shard * Vec3(1.2f, 1, 1.2f), 0}}, 5,
                MeshBuilder::Ends::Open, kForward);
@@ -146,7 +161,7 @@ void GreatFang(Sketch& s) {
     }
     s.Fade(kGreyFoot, kGreyTip, {0, 140});
     s.Mottle(0.09f);
-    Cover(s, kMoss, 0.8f);
+    Cover(s, kMoss, 0.62f);
 }
 
 void Crag(Sketch& s) {

@@ -25,28 +25,35 @@ constexpr std::array<Region, 4> kRegions{{{"Desert", {{0, 0}, {1000, 1000}}, 257
 /// The regions are cut from one surface, so the stitcher has only the cracks between their grids to close.
 constexpr float kBlendDistance = 8;
 
+/// The desert's corner around the pass lies under snow, where no cactus or palm belongs.
+constexpr std::array<Site, 3> kSnowedUnder{{{{975, 30}, 80}, {{975, 140}, 80}, {{975, 260}, 80}}};
+
 LandPlan PlanOf(std::size_t index) {
     using namespace OpenWorldPlaces;
     const Region& region = kRegions[index];
-    return {.area = region.area,
-            .resolution = region.resolution,
-            .height = OpenWorldGround::Height(),
-            .biome = region.biome(),
-            .paint = OpenWorldGround::Paint,
-            .seed = static_cast<int>(index) + 1,
-            .landmarks = OpenWorldLandmarks::OnLand(),
-            .clearings = OpenSites(),
-            .bareGround = {{kNest, 8},
-                           {kLoneNest, 6},
-                           {kSprings, 26},
-                           {kHideout, 42},
-                           {kForestDen, 11},
-                           {kFrostGuards, 36},
-                           {kScorchMarks[0], 11},
-                           {kScorchMarks[1], 11},
-                           {kScorchMarks[2], 11},
-                           {kChiefLair, 45},
-                           {kFrostPass, 70}}};
+    LandPlan plan{.area = region.area,
+                  .resolution = region.resolution,
+                  .height = OpenWorldGround::Height(),
+                  .biome = region.biome(),
+                  .paint = OpenWorldGround::Paint,
+                  .seed = static_cast<int>(index) + 1,
+                  .landmarks = OpenWorldLandmarks::OnLand(),
+                  .clearings = OpenSites(),
+                  .bareGround = {{kNest, 8},
+                                 {kLoneNest, 6},
+                                 {kSprings, 26},
+                                 {kHideout, 42},
+                                 {kForestDen, 11},
+                                 {kFrostGuards, 36},
+                                 {kScorchMarks[0], 11},
+                                 {kScorchMarks[1], 11},
+                                 {kScorchMarks[2], 11},
+                                 {kChiefLair, 45}}};
+    if (plan.area.Contains(kFrostPass)) {
+        for (std::vector<Site>* sites : {&plan.clearings, &plan.bareGround})
+            sites->insert(sites->end(), kSnowedUnder.begin(), kSnowedUnder.end());
+    }
+    return plan;
 }
 
 const Land& LandOf(std::size_t index) {
