@@ -181,7 +181,7 @@ void Props(Layout& layout) {
 }
 
 void ForestRocks(Layout& layout) {
-    layout.Put(GreatFang, {800, 1140}, 1, 290);
+    layout.Put(GreatFang, {800, 1140}, 1, 315);
     layout.PutAll(Fang, {{762, 1108, 0.8f},
                          {845, 1075, 0.6f},
                          {830, 1480, 0.9f},
