@@ -36,7 +36,7 @@ TEST(InterfaceArt, EverySpriteIsPaintedAndNoIconIsCutOff) {
     EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
     for (const std::string& name : names) {
         const Sprite& sprite = *FindSprite(name);
-        const Bitmap& bitmap = sprite.bitmap;
+        const Bitmap& bitmap = sprite.bitmap.Get();
         EXPECT_GT(InkedArea(bitmap), bitmap.pixels.size() / 25) << name;
         EXPECT_LT(sprite.border.left + sprite.border.right, bitmap.width) << name;
         EXPECT_LT(sprite.border.top + sprite.border.bottom, bitmap.height) << name;

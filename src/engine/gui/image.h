@@ -8,10 +8,26 @@
 
 namespace vandrel {
 
+/// Pixels that are given, or painted when they are first drawn: a screen that never opens then costs nothing.
+class LazyBitmap {
+public:
+    LazyBitmap(Bitmap finished = {}) : pixels(std::move(finished)) {}
+    explicit LazyBitmap(std::function<Bitmap()> painter) : paint(std::move(painter)) {}
+
+    const Bitmap& Get() const {
+        if (paint) pixels = std::exchange(paint, {})();
+        return pixels;
+    }
+
+private:
+    mutable std::function<Bitmap()> paint;
+    mutable Bitmap pixels;
+};
+
 /// A picture for the interface. Sprites and glyphs share atlas pages, so that most of a screen is one draw call.
 struct Sprite {
     std::string name;
-    Bitmap bitmap;
+    LazyBitmap bitmap;
     /// The nine-slice border, in the bitmap's pixels.
     Insets border;
     /// A bitmap painted at twice the size, for sharp screens, has 2.

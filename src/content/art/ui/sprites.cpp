@@ -51,11 +51,14 @@ private:
     void Surface(const std::string& name, Vec2 size, Insets border, Drawing draw, float density = kSharp) {
         names.push_back(name);
         Assets<Sprite>::Register(name, [=] {
-            Painter painter(size, density);
-            draw(painter);
+            const auto paint = [=] {
+                Painter painter(size, density);
+                draw(painter);
+                return painter.Finish();
+            };
             const Insets pixels{border.left * density, border.bottom * density, border.right * density,
                                 border.top * density};
-            return Sprite{name, painter.Finish(), pixels, density};
+            return Sprite{name, LazyBitmap(paint), pixels, density};
         });
     }
 

@@ -89,7 +89,7 @@ const AtlasRegion& Atlas::White() {
 }
 
 const AtlasRegion& Atlas::Of(const SpritePtr& sprite, Vec2 scale) {
-    const Bitmap& bitmap = sprite->bitmap;
+    const Bitmap& bitmap = sprite->bitmap.Get();
     if (bitmap.pixels.empty()) return White();
     const Int2 size{KeptLength(bitmap.width, scale.x), KeptLength(bitmap.height, scale.y)};
     SpriteEntry& entry = sprites[{sprite.get(), size.x, size.y}];

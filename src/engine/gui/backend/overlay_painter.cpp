@@ -11,7 +11,10 @@ const Box2 kWhole{{0, 0}, {1, 1}};
 
 Vec2 PointIn(const Box2& box, Vec2 share) { return box.min + box.Size() * share; }
 Box2 PartOf(const Box2& box, const Box2& share) { return {PointIn(box, share.min), PointIn(box, share.max)}; }
-Vec2 SizeOf(const Sprite& sprite) { return glm::max(Vec2(sprite.bitmap.width, sprite.bitmap.height), 1.0f); }
+Vec2 SizeOf(const Sprite& sprite) {
+    const Bitmap& bitmap = sprite.bitmap.Get();
+    return glm::max(Vec2(bitmap.width, bitmap.height), 1.0f);
+}
 
 Box2 FittedBox(const Box2& box, Vec2 shape) {
     const Vec2 half = shape * std::min(box.Width() / shape.x, box.Height() / shape.y) * 0.5f;
