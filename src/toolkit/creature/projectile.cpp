@@ -56,7 +56,7 @@ DamageReceiver* Projectile::FirstVictim(Vec3 from, Vec3 to) const {
 
 void Projectile::Burst(Vec3 point) {
     sweptTo = kNowhere;
-    if (impactTemplate) impactTemplate->Clone(point, {});
+    if (impactTemplate) exploded.Emit(impactTemplate->Clone(point, {}));
     Owner().SetPosition(point);
     Owner().Get<RigidBody>()->kinematic = true;
     for (Renderer* renderer : Owner().GetAllBelow<Renderer>()) {

@@ -12,6 +12,8 @@ public:
     float lifeSeconds = 4;
     /// Cloned where it bursts.
     Ref<Object> impactTemplate;
+    /// With that clone.
+    Signal<Object&> exploded;
 
     /// It never hurts `shooter` or that side, even once the shooter is gone.
     void Fire(Creature* shooter, Vec3 velocity);
