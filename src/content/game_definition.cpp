@@ -12,6 +12,7 @@
 #include "game/core/display_settings.h"
 #include "game/core/loc.h"
 #include "game/core/performance_settings.h"
+#include "game/dragon/game_feel.h"
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
@@ -48,6 +49,7 @@ void AfterFirstScene() {
     LocalizedTextScanner::Boot();
     UiJuice::Boot();
     LevelUpNotice::Boot();
+    GameFeel::Boot();
     OpenWorldAtlas::Boot();
 }
 

@@ -1,9 +1,9 @@
 // The half of GameAudio that only the open world has: its music and its echoes.
 #include "engine/math/strings.h"
+#include "game/core/enemies.h"
 #include "game/core/game_audio.h"
 #include "game/core/generated_music.h"
 #include "game/core/open_world_placement.h"
-#include "toolkit/creature/ai_brain.h"
 
 namespace vandrel {
 namespace {
@@ -26,8 +26,8 @@ constexpr RegionEcho kRegionEchoes[] = {{"Scene_03", 1.49f, 0.2f}, {"Scene_05", 
 
 bool CallsForDrums(const Creature& creature) {
     const std::string& name = creature.Name();
-    const bool harmless = name.starts_with("Wild Drake") || name.starts_with("Your ") || Contains(name, "(at peace)");
-    return !harmless && !creature.isPlayer && !creature.IsInDeathState() && creature.Owner().GetBelow<AiBrain>();
+    const bool harmless = name.starts_with("Wild Drake") || Contains(name, "(at peace)");
+    return !harmless && !creature.IsInDeathState() && IsEnemy(creature);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/lighting.h"
 #include "engine/render/particles.h"
-#include "game/core/TINT_H"
+#include "game/core/model_tint.h"
 #include "toolkit/creature/ai_brain.h"
 #include "toolkit/creature/creature_input.h"
 #include "toolkit/creature/damage.h"
@@ -47,7 +47,7 @@ void SwitchOff(Object& copy, Without parts) {
     }
     if (asked(Without::Triggers)) {
         for (Collider* collider : AllIn<Collider>(copy)) {
-            if (collider->TRIGGER) collider->SetEnabled(false);
+            if (collider->isTrigger) collider->SetEnabled(false);
         }
     }
     if (asked(Without::Colliders)) {

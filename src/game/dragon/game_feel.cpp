@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "game/core/countdown.h"
 #include "game/core/control_options.h"
+#include "game/core/countdown.h"
 #include "game/core/enemies.h"
 #include "game/core/game_audio.h"
 #include "game/dragon/camera_claims.h"
@@ -104,7 +104,8 @@ void GameFeel::PollEnemies() {
         Creature* enemy = watched.creature;
         if (!enemy) continue;
         const float before = std::exchange(watched.health, enemy->health.Value());
-        if (IsHit(before, watched.health) && Distance(enemy->Position(), player->Position()) <= enemyRange) ReportHit(*enemy, before);
+        if (IsHit(before, watched.health) && Distance(enemy->Position(), player->Position()) <= enemyRange)
+            ReportHit(*enemy, before);
     }
 }
 

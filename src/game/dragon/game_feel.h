@@ -7,8 +7,8 @@
 
 namespace vandrel {
 
-/// The feedback hub of the player's rig. It completes the rig, turns hits, kills and dive boosts into pulses, shakes and
-/// experience, and shakes the main camera.
+/// The feedback hub of the player's rig. It completes the rig, turns hits, kills and dive boosts into pulses, shakes
+/// and experience, and shakes the main camera.
 class GameFeel : public Component {
 public:
     /// After the camera has taken its place.

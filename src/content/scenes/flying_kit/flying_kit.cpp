@@ -6,6 +6,8 @@
 #include "engine/audio/audio.h"
 #include "game/core/control_options.h"
 #include "game/core/object_enabler.h"
+#include "game/dragon/game_feel.h"
+#include "game/dragon/ice_breath.h"
 #include "game/dragon/player_return.h"
 #include "toolkit/camera/orbit_camera.h"
 #include "toolkit/creature/creature_input.h"
@@ -37,6 +39,7 @@ Object& AddRig(const FlyingKitSettings& settings) {
     selector.disableOthers = true;
     for (const NamedLook& entry : RosterLooks()) selector.ObjectsToEnable.emplace_back(AddDragon(rig, entry, settings));
 
+    rig.Add<GameFeel>();
     rig.Add<ControlOptions>();
     if (settings.returnsAfterDeath) {
         auto& playerReturn = rig.Add<PlayerReturn>();
@@ -61,6 +64,7 @@ FlyingKit AddFlyingKit(const FlyingKitSettings& settings) {
     const FlyingKit kit{AddRig(settings), AddCameras(), AddHud()};
     kit.hud.controls.attacks.limitByRarity = settings.limitAttacks;
     AddSoundCues(Object::Create("Sound Cues"));
+    Object::Create("Slow Status").Add<IceBreath>();
     return kit;
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/scene/assets.h"
-#include "game/core/TINT_H"
+#include "game/core/model_tint.h"
 #include "game/core/spawning.h"
 #include "game/dragon/enemies/spitter_attack.h"
 #include "game/dragon/enemies/squad_link.h"

@@ -1,7 +1,7 @@
 #include "game/dragon/enemies/squad_link.h"
 
-#include "game/core/enemies.h"
 #include "game/core/countdown.h"
+#include "game/core/enemies.h"
 #include "game/core/open_world_placement.h"
 #include "toolkit/creature/ai_control.h"
 
