@@ -1,6 +1,7 @@
 #include "game/dragon/damage_numbers.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"
 

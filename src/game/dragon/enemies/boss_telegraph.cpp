@@ -127,7 +127,7 @@ Routine BossTelegraph::FireRain(Vec3 around) {
     }
     co_await WaitSeconds(kRainRelease);
 
-    for (const Vec3 spot : spots) {
+    for (const Vec3& spot : spots) {
         ShootFireball(EnemyRoles::Fireball(), {.from = spot + kUp * kRainHeight,
                                                .target = spot,
                                                .speed = kRainHeight / kRainFallSeconds,
@@ -136,7 +136,7 @@ Routine BossTelegraph::FireRain(Vec3 around) {
     }
     co_await WaitSeconds(kRainFallSeconds);
 
-    for (const Vec3 spot : spots) {
+    for (const Vec3& spot : spots) {
         HurtInCircle(spot, rainRadius, rainDamage);
         ShowEffect("Fire Burst", spot + kUp);
     }

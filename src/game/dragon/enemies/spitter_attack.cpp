@@ -58,9 +58,9 @@ std::optional<FireballShot> SpitterAttack::Aim() const {
 }
 
 void SpitterAttack::WindUp() {
-    Object* head = Owner().FindBelow("Head");
+    Object* mouth = Owner().FindBelow("Mouth");
     const Object* glow = Templates::Find("Gathering Fire");
-    if (head && glow) ColorEffects(glow->Clone(head), kVenom);
+    if (mouth && glow) ColorEffects(glow->Clone(mouth), kVenom);
 }
 
 }  // namespace vandrel
