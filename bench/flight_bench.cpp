@@ -1,6 +1,7 @@
 #include "engine/device/preferences.h"
 #include "game/core/global_defines.h"
 #include "game/core/performance_settings.h"
+#include "game/world/open_world_day_cycle.h"
 #include "game_bench.h"
 #include "playtest/pilot.h"
 
@@ -12,13 +13,15 @@ constexpr Vec3 kRoute[] = {{330, 70, 800}, {220, 90, 1150}, {720, 90, 1250}, {85
 constexpr float kRouteSeconds = 30;
 
 /// Flies the whole route at four times the speed, so that drawing it takes a bearable time.
-void FlyTheRoute(benchmark::State& state, int quality, bool draw) {
+void FlyTheRoute(benchmark::State& state, int quality, bool draw, bool stormyNight = false) {
     BenchGame game;
     Preferences::SetInt(GlobalDefines::KEY_QUAILITY, quality);
     game.Start("OpenWorld");
     game.Seconds(1);
     Quality::SetLevel(quality);
     PerformanceSettings::Apply(quality);
+    StormState::ForceStorm = stormyNight;
+    if (stormyNight) OpenWorldDayCycle::Instance()->SetNight();
 
     Pilot pilot(game);
     Creature& dragon = Pilot::Dragon();
@@ -37,6 +40,12 @@ GAME_BENCHMARK(FlightAtLow);
 
 void FlightAtHigh(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, true); }
 GAME_BENCHMARK(FlightAtHigh);
+
+void StormyNightAtLow(benchmark::State& state) { FlyTheRoute(state, Quality::kLow, true, true); }
+GAME_BENCHMARK(StormyNightAtLow);
+
+void StormyNightAtHigh(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, true, true); }
+GAME_BENCHMARK(StormyNightAtHigh);
 
 void FlightWithoutDrawing(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, false); }
 GAME_BENCHMARK(FlightWithoutDrawing);

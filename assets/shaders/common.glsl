@@ -7,7 +7,7 @@ layout(std140) uniform View {
     mat4 uShadowProjection;
     vec4 uEye;    // w: seconds
     vec4 uToSun;  // w: metres to a texel of the shadow map
-    vec4 uToGlow;
+    vec4 uToGlow;  // w: gloom
     vec4 uSkyLight;
     vec4 uGroundLight;
     vec4 uZenith;

@@ -48,6 +48,9 @@ out vec2 vUv;
 out vec3 vHaze;
 #endif
 
+// At night and in a storm, colours give way to a dim blue.
+vec3 inGloom(vec3 albedo) { return mix(albedo, dot(albedo, vec3(0.3, 0.55, 0.15)) * vec3(0.5, 0.68, 1.1), uToGlow.w); }
+
 vec3 lampEnergy(vec3 position, vec3 normal) {
     vec3 energy = vec3(0.0);
 #ifdef LAMPS
@@ -86,8 +89,8 @@ void main() {
     vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.18 * facing);
     ambient += lampEnergy(position, normal);
     // A veil of the sky's colour cools the shade even on sand, which has little blue to give back.
-    shaded = expose(albedo, ambient) + uSkyLight.rgb * vec3(0.06, 0.0, 0.26) * (1.0 - albedo) * albedo.g;
-    sunlit = mix(shaded, expose(albedo, ambient + SUN_ENERGY * sun), saturate(8.0 * sun));
+    shaded = expose(inGloom(albedo), ambient) + uSkyLight.rgb * vec3(0.06, 0.0, 0.26) * (1.0 - albedo) * albedo.g;
+    sunlit = mix(shaded, expose(inGloom(albedo), ambient + SUN_ENERGY * sun), saturate(8.0 * sun));
 #ifdef SHINY
     float edge = 1.0 - abs(dot(normal, sight));
     vec3 rim = sqrt(uSkyLight.rgb + 0.5 * SUN_ENERGY) * (0.25 + 0.6 * albedo) * (RIM * edge * edge * edge);

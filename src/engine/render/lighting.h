@@ -30,6 +30,8 @@ struct Sky {
     float sunSize = 0.04f;
     float sunConvergence = 5;  ///< Higher is a tighter glow.
     float cloudCover = 0.4f;   ///< 0..1.
+    /// Thick air is a rosy sunrise instead of a fiery sunset.
+    bool morning = false;
     /// 0..1: a storm's dark clouds close over the sky and hide the sun.
     float overcast = 0;
     /// The way to the sun's disc and its glow, where that is not the way to the light.

@@ -39,8 +39,6 @@ void ObjectiveMarker::Build() {
     const Canvas* canvas = OpenWorldHud::HudCanvas();
     if (!canvas) return;
     root = UiKit::Rect("Objective Marker", canvas).Place({0, 0}, {}, {40, 40});
-    // It belongs to the world, so the rest of the HUD covers it.
-    root->Owner().MoveToFirst();
     AddDiamond(*root, "Outline", kDiamondSize + 2 * kOutlineWidth).color = kBlack.WithAlpha(0.8f);
     diamond = AddDiamond(*root, "Diamond", kDiamondSize);
     arrow = UiKit::Img(root, "Arrow", UiTheme::Pick(&UiTheme::hudSwap));

@@ -14,8 +14,9 @@ constexpr float kLatestTimedPhase = 0.85f;
 /// The share of the night over which it falls, and lifts again.
 constexpr float kTwilightShare = 0.15f;
 constexpr float kSunSweep = 60;  ///< Degrees either side of noon.
-/// How far the sun's disc sinks in the twilight, in degrees.
-constexpr float kSunDip = 24;
+/// Where the sun's disc stands at the day's ends, and how far it sinks from there in the twilight; in degrees.
+constexpr float kSunsetElevation = 3;
+constexpr float kSunDip = 18;
 constexpr float kMoonlightPitch = 40;
 constexpr float kMoonlightYaw = 160;  ///< From the noon sun's.
 constexpr float kMoonElevation = 28;
@@ -152,8 +153,7 @@ void OpenWorldDayCycle::UpdateLightning() {
 
 Quat OpenWorldDayCycle::SunRotation() const {
     // From midnight on the sun waits where it will rise, so that it does not jump there at dawn.
-    const bool beforeDawn = phase > Lerp(dayShare, 1, 0.5f);
-    return Euler(sunElevation.At(SunArc()), sunYaw + Lerp(-kSunSweep, kSunSweep, beforeDawn ? 0 : time01));
+    return Euler(sunElevation.At(SunArc()), sunYaw + Lerp(-kSunSweep, kSunSweep, AfterMidnight() ? 0 : time01));
 }
 
 void OpenWorldDayCycle::UpdateSun() const {
@@ -183,8 +183,10 @@ void OpenWorldDayCycle::UpdateSky() const {
         (StormActive() ? kStormExposure : 1) * Lerp(kDayExposure, kNightExposure, night) + kFlashExposure * flash;
     sky.atmosphereThickness = Lerp(1, 1.6f, Square(1 - SunArc()) * (1 - night));
     sky.sunSize = Lerp(0.04f, 0.06f, night);
-    // The light swings round to the moon, while the disc goes down where it stood.
-    sky.toSun = SunRotation() * Euler(-kSunDip * night, 0) * -kForward;
+    sky.morning = AfterMidnight() || time01 < 0.5f;
+    // The light stays high enough to see by and swings round to the moon, while the disc goes down where it stood.
+    const float dip = (sunElevation.min - kSunsetElevation) * (1 - SunArc()) + kSunDip * night;
+    sky.toSun = SunRotation() * Euler(-dip, 0) * -kForward;
     sky.overcast = MoveTowards(sky.overcast, StormActive(), Time::Delta() / kOvercastSeconds);
 }
 

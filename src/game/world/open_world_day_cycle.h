@@ -61,6 +61,7 @@ public:
 private:
     float CycleSeconds() const { return std::max(cycleMinutes * 60, 1.0f); }
     float SunArc() const { return Clamp01(std::sin(kPi * time01)); }
+    bool AfterMidnight() const { return phase > Lerp(dayShare, 1, 0.5f); }
     Quat SunRotation() const;
     bool TakeOverSun();
     void AdvanceTime();

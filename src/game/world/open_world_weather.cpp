@@ -15,6 +15,7 @@ using Kind = OpenWorldWeather::Kind;
 constexpr int kMaxParticles = 600;
 /// The weather falls this many metres ahead, where the player is about to be.
 constexpr float kLead = 15;
+constexpr float kSandByNight = 0.35f;
 constexpr float kRainStreakSeconds = 0.05f;
 
 struct Fall {
@@ -73,6 +74,9 @@ void OpenWorldWeather::OnUpdate() {
     if (const Kind wanted = Wanted(); wanted != kind) Apply(wanted);
     rainHere = kind == Kind::Rain;
     emitter->Owner().SetPosition(player->Position() + kUp * FallOf(*kind).height + player->Owner().Forward() * kLead);
+    // Particles take no light, and clouds of sand would glow in the dark.
+    emitter->tint.reset();
+    if (kind == Kind::Sand) emitter->tint = kWhite * Lerp(kSandByNight, 1, Environment::Current().sky.exposure);
 
     float& density = Environment::Current().fogDensity;
     density = Lerp(density, baseFogDensity * FogMultiplier(), Time::Delta() * fogLerp);

@@ -12,7 +12,8 @@ namespace {
 constexpr float kMoonSize = 0.1f;
 constexpr float kHaloSize = 0.55f;
 constexpr int kHazeCount = 30;
-constexpr int kFaintStarCount = 1100;
+constexpr int kFaintStarCount = 800;
+constexpr int kLowStarCount = 700;
 constexpr int kBrightStarCount = 36;
 
 Color MoonAt(Vec2 point) {
@@ -35,7 +36,7 @@ Material MoonMaterial() {
 }
 
 /// `along` runs 0..1 from horizon to horizon, and `aside` is in degrees.
-Vec3 OnStarRiver(float along, float aside) { return Euler(0, 20, 58) * Euler(-180 * along, 0) * YawDirection(aside); }
+Vec3 OnStarRiver(float along, float aside) { return Euler(0, 50, 68) * Euler(-180 * along, 0) * YawDirection(aside); }
 
 std::vector<Particle> StarRiver(SeededRandom& random) {
     std::vector<Particle> particles;
@@ -43,7 +44,7 @@ std::vector<Particle> StarRiver(SeededRandom& random) {
         const float along = (i + 0.5f) / kHazeCount;
         const Color hue = Lerp(Color::Hex(0x4f8cff), Color::Hex(0xc06cf0), Noise01({along * 5, 0.5f}, 2));
         particles.push_back({.position = OnStarRiver(along, random.Between(-3, 3)),
-                             .color = hue.WithAlpha(0.13f * SmoothStep(0, 0.5f, std::sin(kPi * along))),
+                             .color = hue.WithAlpha(0.2f * SmoothStep(0, 0.5f, std::sin(kPi * along))),
                              .size = random.Between(0.25f, 0.45f)});
     }
     for (int i = 0; i < kFaintStarCount; ++i) {
@@ -53,6 +54,13 @@ std::vector<Particle> StarRiver(SeededRandom& random) {
                              .color = Color::Hex(0xd8e2ff, random.Between(0.35f, 0.9f)),
                              .size = random.Between(0.003f, 0.005f)});
     }
+    // A flyer mostly sees the sky's lowest part.
+    for (int i = 0; i < kLowStarCount; ++i) {
+        const float elevation = random.Between(3, 26);
+        particles.push_back({.position = Euler(-elevation, random.Between(0, 360)) * kForward,
+                             .color = Color::Hex(0xe6ecff, random.Between(0.4f, 1) * SmoothStep(0, 9, elevation)),
+                             .size = random.Between(0.003f, 0.0055f)});
+    }
     return particles;
 }
 
@@ -60,7 +68,7 @@ std::vector<Particle> BrightStars(SeededRandom& random) {
     std::vector<Particle> particles;
     for (int i = 0; i < kBrightStarCount; ++i) {
         const float yaw = 360 * (i + random.Value()) / kBrightStarCount;
-        particles.push_back({.position = Euler(-random.Between(9, 55), yaw) * kForward,
+        particles.push_back({.position = Euler(-random.Between(6, 40), yaw) * kForward,
                              .color = Lerp(Color::Hex(0xa8c8ff), Color::Hex(0xffdca8), random.Value()),
                              .size = random.Between(0.016f, 0.032f)});
     }

@@ -9,7 +9,7 @@
 namespace vandrel {
 namespace {
 
-constexpr float kMarkerSize = 13;
+constexpr float kMarkerSize = 17;
 
 void AddMap(Object& root) {
     auto& map = root.Add<OpenWorldMap>();
@@ -24,11 +24,19 @@ void AddMap(Object& root) {
 void AddSkyAndWeather(Object& root) {
     Object& sky = root.CreateChild("Day Cycle");
     auto& cycle = sky.Add<OpenWorldDayCycle>();
+    // Low light is kept strong and off the ground, so that the land reads at every hour.
+    cycle.sunElevation.min = 14;
+    cycle.sunIntensity = {1.1f, 1.05f};
+    cycle.moonIntensity = 1.1f;
+    cycle.nightAmbient = {0.3f, 0.33f, 0.47f};
+    cycle.nightFog = Color::Hex(0x22306a);
     cycle.nightScenery = BuildNightScenery(sky, cycle.MoonDirection(), NightSky::kRadius);
 
     auto& weather = root.CreateChild("Weather").Add<OpenWorldWeather>();
     weather.softParticle = EffectMaterial("Particle");
-    weather.dustParticle = EffectMaterial("Particle");
+    // Makes up for the soft edge, which is most of a raindrop.
+    weather.softParticle->color.a = 2;
+    weather.dustParticle = EffectMaterial("Smoke");
 }
 
 }  // namespace

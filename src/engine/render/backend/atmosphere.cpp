@@ -8,18 +8,20 @@
 namespace vandrel {
 namespace {
 
-constexpr Color kDayZenith = Color::Hex(0x2f6fd8);
-constexpr Color kDayMiddle = Color::Hex(0x7dbcf5);
-constexpr Color kDayGlow = Color::Hex(0xfff6dc, 0.5f);
-constexpr Color kDuskZenith = Color::Hex(0x343f8f);
-constexpr Color kDuskMiddle = Color::Hex(0xc58fb4);
-constexpr Color kDuskGlow = Color::Hex(0xffa84a, 1);
-constexpr Color kDuskCloud = Color::Hex(0xffb9a4);
-constexpr Color kStormZenith = Color::Hex(0x39415c);
-constexpr Color kStormMiddle = Color::Hex(0x7686a6);
-constexpr Color kStormCloud = Color::Hex(0x737c9c);
-constexpr Color kNightCloud = Color::Hex(0x38426e);
-constexpr Color kStarlight = Color::Hex(0x020310);
+struct Palette {
+    Color zenith;
+    Color middle;
+    Color glow;
+    Color cloud;
+};
+
+constexpr Palette kDay{Color::Hex(0x2f6fd8), Color::Hex(0x7dbcf5), Color::Hex(0xfff6dc, 0.5f), kWhite};
+constexpr Palette kDawn{Color::Hex(0x3f62b8), Color::Hex(0xb79be0), Color::Hex(0xffd2a0, 0.9f), Color::Hex(0xffc4d2)};
+constexpr Palette kDusk{Color::Hex(0x2c2f84), Color::Hex(0xa8609f), Color::Hex(0xff9638), Color::Hex(0xffa48c)};
+constexpr Palette kNight{Color::Hex(0x090e30), Color::Hex(0x18235c), kClear, Color::Hex(0x46528c)};
+constexpr Palette kStorm{Color::Hex(0x232a4c), Color::Hex(0x44548a), kClear, Color::Hex(0x6a76a4)};
+constexpr Color kTwilightHorizon = Color::Hex(0xeea6a0);
+constexpr Color kStormHorizon = Color::Hex(0x7f98c4);
 
 constexpr int kCloudCount = 64;  ///< At full cover.
 constexpr Sighting kInTheSky{.seen = true};
@@ -84,12 +86,20 @@ Atmosphere::Atmosphere(const Environment& environment, const Light* sun) {
     sunShown = sun ? SmoothStep(0.4f, 0.95f, exposure) * (1 - sky.overcast) : 0;
 
     const Color tint{sky.tint.r / kPlain.tint.r, sky.tint.g / kPlain.tint.g, sky.tint.b / kPlain.tint.b};
-    horizon = environment.fogColor;
-    zenith = (Lerp(kDayZenith, kDuskZenith, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
-    middle = (Lerp(kDayMiddle, kDuskMiddle, sunset) * tint).Shaded(daylight) + kStarlight.Shaded(Clamp01(1 - daylight));
-    zenith = Lerp(zenith, kStormZenith.Shaded(daylight), sky.overcast);
-    middle = Lerp(middle, Lerp(kStormMiddle.Shaded(daylight), horizon, 0.3f), sky.overcast);
-    glow = Lerp(kDayGlow, kDuskGlow, sunset);
+    const Palette& twilight = sky.morning ? kDawn : kDusk;
+    const float darkness = InverseLerp(0.8f, 0.16f, daylight);
+    // A storm's sky follows the exposure all the way, so that lightning shows in it.
+    const auto blend = [&](Color Palette::*part) {
+        const Color fair = Lerp(kDay.*part, twilight.*part, sunset).Shaded(daylight);
+        return Lerp(Lerp(fair, kNight.*part, darkness), (kStorm.*part).Shaded(0.45f + 0.65f * daylight), sky.overcast);
+    };
+    zenith = blend(&Palette::zenith) * tint;
+    middle = blend(&Palette::middle) * tint;
+    cloud = blend(&Palette::cloud);
+    horizon = Lerp(environment.fogColor, kTwilightHorizon.Shaded(daylight), 0.6f * sunset);
+    horizon = Lerp(horizon, kStormHorizon.Shaded(0.25f + 0.75f * daylight), 0.7f * sky.overcast);
+    gloom = std::max(0.45f * darkness, 0.4f * sky.overcast);
+    glow = Lerp(kDay.glow, twilight.glow, sunset);
     glow.a *= sunShown;
 }
 
@@ -103,21 +113,22 @@ void Backdrop::Submit(const Sky& sky, const Atmosphere& air, DrawList& list) con
 void Backdrop::AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) const {
     constexpr float kGoldenAngle = 137.508f;
     const View& view = list.GetView();
-    const Color fair = Lerp(kWhite, kDuskCloud, air.sunset);
-    const Color lit = Lerp(kNightCloud, Lerp(fair, kStormCloud, sky.overcast), InverseLerp(0.15f, 1, air.daylight));
-    const float count = Lerp(sky.cloudCover, 1, sky.overcast) * kCloudCount;
+    // Nights are clearer, for the stars.
+    const float fairCover = sky.cloudCover * Lerp(0.4f, 1, air.daylight);
+    const float count = Lerp(fairCover, 1, sky.overcast) * kCloudCount;
     Mesh& mesh = list.NewTransientMesh();
     for (int i = 0; i < count; ++i) {
         const auto draw = [i](int which) { return Hash01(i, which, 11); };
         // Most lie low, where they are small, slow and hazy, as far clouds are.
         const float height = Square(draw(0));
         const float yaw = i * kGoldenAngle + Time::Now() * Lerp(0.04f, 0.22f, height);
-        const Quat facing = Euler(-Lerp(4, 34, height), yaw);
+        const Quat facing = Euler(-Lerp(4, 34, height) * Lerp(1, Lerp(0.6f, 1.6f, draw(3)), sky.overcast), yaw);
         const Vec3 way = facing * kForward;
         const float halfWidth =
             Lerp(0.11f, 0.25f, std::sqrt(height)) * Lerp(0.7f, 1.25f, draw(1)) * Lerp(1, 1.9f, sky.overcast);
 
         const float nearSun = Square(Square(0.5f + 0.5f * Dot(way, air.toSun)));
+        const Color lit = air.cloud.Shaded(1 - 0.45f * sky.overcast * draw(4));
         const Color color = Lerp(lit, Lerp(air.glow, kWhite, 0.45f), nearSun * air.glow.a);
         const float alpha = Lerp(0.6f, 0.96f, 3 * height) * Clamp01(count - i);
         const float row = static_cast<float>(i % kCloudShapes);

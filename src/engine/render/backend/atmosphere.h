@@ -23,6 +23,9 @@ struct Atmosphere {
     Color horizon;
     /// About the sun; alpha is its strength.
     Color glow;
+    Color cloud;
+    /// 0..1: how far lit surfaces lose their colour to the blue of the night or a storm.
+    float gloom;
 };
 
 /// The meshes and pictures of the sky and the sea.

@@ -16,7 +16,7 @@ struct ViewBlock {
     Mat4 shadowProjection;
     Vec4 eyeAndTime;
     Vec4 toSunAndTexel;
-    Vec4 toGlow;
+    Vec4 toGlowAndGloom;
     Vec4 skyLight;
     Vec4 groundLight;
     Color zenith;
@@ -125,13 +125,15 @@ void ScenePass::SetViewBlock(const Atmosphere& air) {
     const std::optional<ShadowVolume>& shadows = list.Shadows();
     // The eye opens up in the dark.
     constexpr float kNightStrength = 2.1f;
-    const Vec3 skyLight = Energy(environment.ambient) * Lerp(kNightStrength, kSkyStrength, 2 * air.daylight);
+    // The violet overhead at sunrise and sunset, which keeps the long shadows from turning muddy.
+    constexpr Vec3 kTwilight{0.15f, 0.13f, 0.27f};
+    const Vec3 skyLight = Energy(environment.ambient) * Lerp(kNightStrength, kSkyStrength, 2 * air.daylight) + kTwilight * (air.sunset * air.daylight);
     const Vec3 groundLight = 0.4f * skyLight + Energy(environment.sky.groundColor) * Square(air.daylight);
     const std::array block{ViewBlock{view.viewProjection,
                                      shadows ? shadows->viewProjection : Mat4(1),
                                      {view.eye, Time::Now()},
                                      {air.toLight, shadows ? shadows->texelSize : 0},
-                                     {air.toSun, 0},
+                                     {air.toSun, air.gloom},
                                      {skyLight, 0},
                                      {groundLight, 0},
                                      air.zenith,
