@@ -49,7 +49,8 @@ TEST_F(SkinsTest, EachUnlocksByItsOwnRule) {
     EXPECT_THAT(Unlocked(), ElementsAre("Natural", "Starfire", "Abyss"));
     FindEggs(30);
     StoryData::RecordEnding("fury");
-    for (const char* flag : {"Skin_Royal", "Skin_Moonlit", "Skin_Dawn", "Skin_Sunfire"}) Preferences::SetFlag(flag, true);
+    for (const char* flag : {"Skin_Royal", "Skin_Moonlit", "Skin_Dawn", "Skin_Sunfire"})
+        Preferences::SetFlag(flag, true);
     EXPECT_THAT(Unlocked(), ElementsAre("Natural", "Ember", "Royal", "Moonlit", "Cinder", "Starfire", "Abyss"));
 }
 

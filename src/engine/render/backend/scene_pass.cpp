@@ -127,7 +127,8 @@ void ScenePass::SetViewBlock(const Atmosphere& air) {
     constexpr float kNightStrength = 2.1f;
     // The violet overhead at sunrise and sunset, which keeps the long shadows from turning muddy.
     constexpr Vec3 kTwilight{0.15f, 0.13f, 0.27f};
-    const Vec3 skyLight = Energy(environment.ambient) * Lerp(kNightStrength, kSkyStrength, 2 * air.daylight) + kTwilight * (air.sunset * air.daylight);
+    const Vec3 skyLight = Energy(environment.ambient) * Lerp(kNightStrength, kSkyStrength, 2 * air.daylight) +
+                          kTwilight * (air.sunset * air.daylight);
     const Vec3 groundLight = 0.4f * skyLight + Energy(environment.sky.groundColor) * Square(air.daylight);
     const std::array block{ViewBlock{view.viewProjection,
                                      shadows ? shadows->viewProjection : Mat4(1),
