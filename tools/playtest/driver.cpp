@@ -17,6 +17,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     });
     AddDeviceCommands(*this);
     AddDragonCommands(*this);
+    AddEnemyCommands(*this);
     AddInputCommands(*this);
     AddReportCommands(*this);
     AddScreenCommands(*this);

@@ -55,6 +55,7 @@ void SetPosition(Json& entry, Vec3 position);
 // The constructor calls these.
 void AddDeviceCommands(Driver& driver);
 void AddDragonCommands(Driver& driver);
+void AddEnemyCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 void AddReportCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);

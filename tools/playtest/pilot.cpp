@@ -61,9 +61,13 @@ void Pilot::Land(double limitSeconds) {
     Repeat([this] { FrameOfLanding(); }, [] { return Dragon().IsGrounded(); }, limitSeconds, "land");
 }
 
+void Pilot::TakeOff() {
+    if (!Dragon().IsFlying() || Dragon().IsLanding()) Tap(Finger::Fly, Reachable("Button-Fly"));
+}
+
 void Pilot::FrameTowards(Vec3 point, FlightPlan plan, bool sprint) {
     const Creature& dragon = Dragon();
-    if (!dragon.IsFlying() || dragon.IsLanding()) Tap(Finger::Fly, Reachable("Button-Fly"));
+    TakeOff();
     Intent intent = SteerInFlight(dragon, point, plan);
     intent.sprint = sprint && intent.forward > 0.9f && HasBreathToSprint();
     Frame(intent);

@@ -32,7 +32,10 @@ public:
     void FrameTowards(Vec3 point, FlightPlan plan = {}, bool sprint = true);
     void FrameOnFootTowards(Vec3 point);
     void FrameOfLanding();
+    /// Gets out of a boss's danger zones first.
     void FrameAgainst(const Creature& foe);
+    /// False, without a frame, while she is in no danger zone.
+    bool FrameOfDodging();
     /// Faces a point, and holds an attack on it when it is ahead.
     void FrameAttacking(Vec3 point, Attack attack);
     void Frame(const Intent& intent = {}, std::optional<Attack> attack = {});
@@ -49,6 +52,7 @@ private:
     void Hold(Finger finger, const Object* control);
     /// Down in one frame and up in the next.
     void Tap(Finger finger, const Object* control);
+    void TakeOff();
     void UseAttack(Attack attack);
     void LiftUnusedFingers();
     bool HasBreathToSprint();

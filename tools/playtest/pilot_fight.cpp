@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "game/dragon/enemies/boss_warning.h"
 #include "game/ui/weapon_enable.h"
 #include "playtest/pilot.h"
 #include "toolkit/creature/damage.h"
@@ -14,6 +15,9 @@ constexpr float kShootingDistance = 42;
 constexpr float kShootingHeight = 17;
 constexpr float kBiteDistance = 7;
 constexpr float kAimedWithin = 24;
+/// She is out of a danger zone this far beside it, or this high above it.
+constexpr float kDodgeMargin = 2;
+constexpr float kDodgeHeight = 12;
 
 /// Whether the dragon's rarity lets her use more than the bite here.
 bool HasFireballs() {
@@ -53,7 +57,21 @@ void Pilot::Fight(double limitSeconds) {
         fight, [] { return !NearestFoe(kFightRange); }, limitSeconds, "win the fight");
 }
 
+bool Pilot::FrameOfDodging() {
+    const Creature& dragon = Dragon();
+    const auto threatens = [at = dragon.Position()](const BossWarning* zone) {
+        return FlatDistance(zone->Nearest(at), at) < zone->Radius() + kDodgeMargin &&
+               at.y - zone->Position().y < kDodgeHeight;
+    };
+    if (std::ranges::none_of(FindAll<BossWarning>(), threatens)) return false;
+    // Every one of these blows lands on the ground.
+    TakeOff();
+    Frame({.vertical = 1, .forward = 1, .sprint = true});
+    return true;
+}
+
 void Pilot::FrameAgainst(const Creature& foe) {
+    if (FrameOfDodging()) return;
     const Creature& dragon = Dragon();
     const Vec3 target = foe.Center();
     const float distance = FlatDistance(target, dragon.Center());

@@ -18,11 +18,16 @@ constexpr float kPlayerBiteDamage = 20;
 constexpr float kRaiderBiteDamage = 10;
 constexpr float kFireballDamage = 25;
 constexpr float kBreathDamagePerTick = 6;
+constexpr float kSlamRadius = 12;
 
 Creature& BuildDragon(Object& root, Side side, const DragonLook& look) {
     Creature& creature = AddCreature(root, side);
     DragonModel::AddTo(ModelMount(creature), look);
     return creature;
+}
+
+void AddSparkingBite(Creature& creature, float damage) {
+    AddBite(creature, damage).landed.Wire([](Vec3 wound) { Templates::Spawn("Hit Sparks", wound); });
 }
 
 void AddFireLight(Object& object, Color color, float range) {
@@ -70,7 +75,7 @@ Creature& BuildPlayerDragon(Object& root, const DragonLook& look) {
     Creature& creature = BuildDragon(root, Side::Friend, look);
     creature.isPlayer = true;
 
-    AddBite(creature, kPlayerBiteDamage);
+    AddSparkingBite(creature, kPlayerBiteDamage);
 
     Object& mouth = ModelMount(creature).Get<DragonModel>()->Mouth();
     AddFireBreath(mouth);
@@ -82,7 +87,7 @@ Creature& BuildPlayerDragon(Object& root, const DragonLook& look) {
 
 Creature& BuildEnemyDragon(Object& root, const DragonLook& look) {
     Creature& creature = BuildDragon(root, Side::Foe, look);
-    AddBite(creature, kRaiderBiteDamage);
+    AddSparkingBite(creature, kRaiderBiteDamage);
     AddBrain(creature);
     return creature;
 }
@@ -96,6 +101,9 @@ void RegisterCreatureTemplates() {
                         [](Object& root) { AddAiControl(BuildDragon(root, Side::Friend, HatchlingLook())); });
     RegisterBall("Fireball", "Fire Burst", kFireColors);
     RegisterBall("Plasma Ball", "Plasma Burst", kPlasmaColors);
+    Templates::Register("Gathering Fire", AddGatheringFire);
+    Templates::Register("Hit Sparks", AddHitSparks);
+    Templates::Register("Slam Dust", [](Object& root) { AddGroundBlast(root, kSlamRadius); });
 }
 
 }  // namespace vandrel

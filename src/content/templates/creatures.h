@@ -17,7 +17,8 @@ Creature& BuildEnemyDragon(Object& root, const DragonLook& look);
 /// Registers these with Templates:
 /// - "Raider", and the bosses "Elder Wyrm" and "Frost Wyrm": enemy dragons, all of plain size and strength;
 /// - "Flyer" and "Hatchling": friends with AI control and no brain, also of plain size, pale so as to take a tint;
-/// - "Fireball" and "Plasma Ball": projectiles, which burst into "Fire Burst" and "Plasma Burst".
+/// - "Fireball" and "Plasma Ball": projectiles, which burst into "Fire Burst" and "Plasma Burst";
+/// - "Gathering Fire", "Hit Sparks" and "Slam Dust": effects that play once.
 void RegisterCreatureTemplates();
 
 }  // namespace vandrel

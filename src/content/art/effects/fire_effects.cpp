@@ -56,6 +56,18 @@ ParticleSystem& AddLayer(Object& root, std::string_view material, const Particle
     return holder.Add<ParticleSystem>(settings, EffectMaterial(material));
 }
 
+/// A layer that throws all its particles at once, from about the middle. Returns its settings.
+ParticleSettings& AddPuff(Object& root, std::string_view material, ParticleSettings layer, int count, Range speed,
+                          Range size) {
+    layer.loop = false;
+    layer.rate = 0;
+    layer.burst = count;
+    layer.shape = {.kind = Shape::Sphere, .radius = speed.max > 0 ? 0.6f : 0};
+    layer.speed = speed;
+    layer.size = size;
+    return AddLayer(root, material, layer).settings;
+}
+
 }  // namespace
 
 void AddFireballEffect(Object& ball, FireColors colors) {
@@ -102,36 +114,77 @@ void AddFireballEffect(Object& ball, FireColors colors) {
 }
 
 void AddImpactBurst(Object& burst, FireColors colors) {
-    const auto add = [&](std::string_view material, ParticleSettings layer, int count, Range speed, Range size) {
-        layer.loop = false;
-        layer.rate = 0;
-        layer.burst = count;
-        layer.shape = {.kind = Shape::Sphere, .radius = speed.max > 0 ? 0.6f : 0};
-        layer.speed = speed;
-        layer.size = size;
-        AddLayer(burst, material, layer);
-    };
-
     ParticleSettings smoke = Smoke();
     smoke.duration = smoke.lifetime.max;
     smoke.destroyWhenDone = true;
     smoke.drag = 2.5f;
-    add("Smoke", smoke, 6, {3, 7}, {5, 7});
+    AddPuff(burst, "Smoke", smoke, 6, {3, 7}, {5, 7});
 
     ParticleSettings flames = Flames(colors.flame);
     flames.lifetime = {0.35f, 0.65f};
     flames.drag = 5;
     flames.drift = {0, 2, 0};
     flames.sizeOverLife = {{0, 0.45f}, {0.3f, 1}, {1, 0.8f}};
-    add("Flame", flames, 14, {6, 17}, {4, 6});
+    AddPuff(burst, "Flame", flames, 14, {6, 17}, {4, 6});
 
     ParticleSettings flash = Glow(colors.core);
     flash.lifetime = 0.28f;
-    add("Glow", flash, 1, 0, 11);
+    AddPuff(burst, "Glow", flash, 1, 0, 11);
     flash.color.a = 0.6f;
     flash.sizeOverLife = {{0, 0.15f}, {0.35f, 0.7f}, {1, 1}};
-    add("Shockwave", flash, 1, 0, 12);
-    add("Particle", Embers(colors.flame), 24, {8, 22}, {0.3f, 0.55f});
+    AddPuff(burst, "Shockwave", flash, 1, 0, 12);
+    AddPuff(burst, "Particle", Embers(colors.flame), 24, {8, 22}, {0.3f, 0.55f});
+}
+
+void AddGatheringFire(Object& glow) {
+    ParticleSettings heart = Flames(kFireColors.flame);
+    heart.worldSpace = false;
+    heart.duration = 0.7f;
+    heart.lifetime = heart.duration;
+    heart.destroyWhenDone = true;
+    heart.colorOverLife = {{0, kWhite}, {1, kWhite}};
+    heart.sizeOverLife = {{0, 0.15f}, {1, 1}};
+    AddPuff(glow, "Flame", heart, 2, 0, 2.6f);
+    heart.destroyWhenDone = false;
+    AddPuff(glow, "Glow", heart, 1, 0, 6);
+    AddPuff(glow, "Sparkle", heart, 1, 0, 5);
+}
+
+void AddHitSparks(Object& hit) {
+    ParticleSettings sparks = Embers(kFireColors.core);
+    sparks.lifetime = {0.25f, 0.5f};
+    sparks.duration = sparks.lifetime.max;
+    sparks.destroyWhenDone = true;
+    AddPuff(hit, "Particle", sparks, 16, {7, 17}, {0.25f, 0.45f});
+
+    ParticleSettings flash = Glow({1, 0.95f, 0.8f});
+    flash.lifetime = 0.2f;
+    flash.rotation = {0, 90};
+    flash.sizeOverLife = {{0, 0.5f}, {0.3f, 1}, {1, 0.7f}};
+    AddPuff(hit, "Sparkle", flash, 2, 0, {4.5f, 6});
+}
+
+void AddGroundBlast(Object& blast, float radius) {
+    constexpr Color kDust{0.78f, 0.66f, 0.52f};
+    // Emitters lie in their xy plane.
+    Object& ground = blast.CreateChild("Ground", kUp);
+    ground.SetLocalRotation(Euler(-90, 0));
+
+    ParticleSettings dust = Smoke();
+    dust.drag = 3;
+    dust.colorOverLife = {{0, kDust.WithAlpha(0.85f)}, {0.4f, kDust.WithAlpha(0.6f)}, {1, kDust.WithAlpha(0)}};
+    AddPuff(ground, "Smoke", dust, 26, {radius, 1.8f * radius}, {6, 9}).shape = {Shape::Circle, radius / 2};
+
+    ParticleSettings grit = Embers({0.36f, 0.24f, 0.17f});
+    grit.gravity = 2.5f;
+    grit.drag = 0.3f;
+    AddPuff(ground, "Particle", grit, 50, {10, 22}, {0.5f, 1}).shape = {Shape::Cone, 0.8f * radius, 30};
+
+    ParticleSettings flash = Glow(kFireColors.flame);
+    flash.lifetime = 0.3f;
+    flash.duration = dust.lifetime.max;
+    flash.destroyWhenDone = true;
+    AddPuff(blast, "Glow", flash, 1, 0, 1.5f * radius);
 }
 
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {

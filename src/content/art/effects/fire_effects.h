@@ -20,6 +20,15 @@ void AddFireballEffect(Object& ball, FireColors colors = kFireColors);
 /// Makes `burst` an explosion that plays once and then destroys it.
 void AddImpactBurst(Object& burst, FireColors colors = kFireColors);
 
+// These play once and then destroy their object too.
+
+/// A glow that swells in the jaws, as a warning of a shot.
+void AddGatheringFire(Object& glow);
+/// The flash and sparks of a bite that lands.
+void AddHitSparks(Object& hit);
+/// Dust and grit thrown up and outwards from the ground, as far as `radius` metres.
+void AddGroundBlast(Object& blast, float radius);
+
 /// Adds a jet of fire that reaches `range` metres along the nozzle's forward. Its layers wait to be played; the
 /// flames come first, and the others lie below them.
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range);

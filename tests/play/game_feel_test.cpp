@@ -1,0 +1,199 @@
+#include "game/core/storm_state.h"
+#include "game/dragon/camera_claims.h"
+#include "game/dragon/camera_shake.h"
+#include "game/dragon/combat_juice.h"
+#include "game/dragon/haptics.h"
+#include "game/dragon/ice_breath.h"
+#include "game/progress/dragon_abilities.h"
+#include "game/progress/dragon_levels.h"
+#include "game/ui/open_world_sfx.h"
+#include "support/proving_ground.h"
+#include "toolkit/camera/orbit_camera.h"
+
+namespace vandrel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class GameFeelPlay : public ProvingGroundTest {
+protected:
+    std::vector<int> TakePulses() { return std::exchange(Recorded().vibrations, {}); }
+
+    /// Returns the lowest time scale until the hit has surely been noticed.
+    float Hurt(Creature& enemy, float damage) {
+        enemy.health.Add(-damage);
+        float lowest = 1;
+        for (int frame = 0; frame < 8; ++frame, Frames()) lowest = std::min(lowest, Time::Scale());
+        return lowest;
+    }
+};
+
+TEST_F(GameFeelPlay, TheWeightierShakeWinsPulsesAreThrottledAndBothHaveASwitch) {
+    Begin();
+    TakePulses();
+    OpenWorldSfx::Play(OpenWorldSfx::Sound::BossDefeated);
+    CameraShake::Shake(0.9f, 0.3f);
+    Haptics::Pulse(10);
+    EXPECT_EQ(CameraShake::Amplitude(), 0.8f);
+    EXPECT_THAT(TakePulses(), ElementsAre(120));
+
+    Seconds(1.1);
+    CameraShake::SetEnabled(false);
+    Haptics::SetEnabled(false);
+    OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);
+    EXPECT_EQ(CameraShake::Amplitude(), 0);
+    EXPECT_THAT(TakePulses(), ElementsAre());
+}
+
+TEST_F(GameFeelPlay, AWoundShakesTheCameraWhichComesBackToRestAndPhotoModeHoldsIt) {
+    Begin();
+    Find<CameraDriver>()->SetEnabled(false);
+    const Vec3 rest = Camera::Main()->Position();
+    TakePulses();
+    CameraClaims::photoMode = Camera::Main();
+    Dragon().health.Add(-25);
+    Seconds(1);
+    EXPECT_THAT(TakePulses(), ElementsAre(60));
+    EXPECT_FLOAT_EQ(CameraShake::Amplitude(), 0.45f);
+
+    CameraClaims::photoMode = nullptr;
+    Frames(2);
+    EXPECT_GT(Distance(Camera::Main()->Position(), rest), 0.01f);
+    Seconds(0.5);
+    EXPECT_EQ(Camera::Main()->Position(), rest);
+}
+
+TEST_F(GameFeelPlay, HitsAndKillsWeighAsMuchAsTheyShould) {
+    Begin();
+    Creature& first = Dummy(20);
+    Creature& last = Dummy(40, 10);
+    Creature& outOfRange = Dummy(100);
+    Creature& hatchling = Dummy(10, -5);
+    hatchling.Owner().SetName("Your Hatchling");
+    Seconds(1.2);
+
+    EXPECT_EQ(Hurt(first, 3.2f), 1);
+    EXPECT_THAT(Texts(), Contains("4"));
+    EXPECT_EQ(Hurt(first, 25), 0.05f);
+    EXPECT_THAT(Texts(), Contains("25"));
+    Seconds(1);
+    EXPECT_NEAR(first.Position().z, 20 + 1.2f + 2.2f, 0.05f);
+    EXPECT_THAT(Texts(), Not(Contains("25")));
+
+    EXPECT_EQ(Hurt(outOfRange, 100), 1);
+    EXPECT_EQ(Hurt(hatchling, 50), 1);
+    EXPECT_EQ(Hurt(first, 100), 0.05f);
+    EXPECT_TRUE(Shows("KO!"));
+    Seconds(1);
+    // The last blow is a kill however little it takes.
+    last.health.SetValue(0.3f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(Hurt(last, 1), 0.3f);
+    EXPECT_EQ(DragonLevels::Xp(0), 50);
+}
+
+TEST_F(GameFeelPlay, NumbersAreCappedAndTheEffectsCanBeSwitchedOff) {
+    Begin();
+    Creature& enemy = Dummy(20);
+    for (int i = 0; i < 20; ++i) CombatJuice::OnEnemyHit(&enemy, nullptr, 7, 100, false, false);
+    Frames();
+    EXPECT_EQ(std::ranges::count(Texts(), "7"), 14);
+
+    Seconds(1);
+    CombatJuice::SetNumbersEnabled(false);
+    CombatJuice::SetHitStopEnabled(false);
+    CombatJuice::OnEnemyHit(&enemy, nullptr, 100, 100, true, true);
+    Frames();
+    EXPECT_FALSE(Shows("KO!"));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameFeelPlay, NormalTimeComesBackAfterAPopupOrASceneChangeInSlowMotion) {
+    Begin();
+    for (const bool leaves : {false, true}) {
+        CombatJuice::OnEnemyHit(&Dummy(20), &Dragon(), 100, 100, true, true);
+        Frames(3);
+        EXPECT_LT(Time::Scale(), 0.5f);
+        if (leaves) {
+            Start("Proving Ground");
+        } else {
+            TimeHold popup;
+            popup.Stop();
+            Frames(3);
+            EXPECT_EQ(Time::Scale(), 0);
+        }
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(Time::FixedStep(), Time::kDefaultFixedStep);
+    }
+}
+
+TEST_F(GameFeelPlay, SlowsNeverCompoundAndTheStrongestHoldsToTheEnd) {
+    Begin();
+    Creature& enemy = Dummy(20);
+    IceBreath& status = *IceBreath::Instance();
+    status.Slow(enemy);
+    status.Slow(enemy, 0.05f, 1);
+    status.Slow(enemy);
+    status.Slow(Dummy(30));
+    FindAll<Creature>().back()->Owner().Destroy();
+    Seconds(2.9);
+    EXPECT_FLOAT_EQ(enemy.tempo, 0.05f);
+    Seconds(0.2);
+    EXPECT_EQ(enemy.tempo, 1);
+
+    status.Slow(enemy);
+    status.SetEnabled(false);
+    EXPECT_EQ(enemy.tempo, 1);
+}
+
+TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {
+    for (const bool ice : {false, true}) {
+        DragonAbilities::SetHatcheryStage(3);
+        DragonAbilities::SetIceBreath(ice);
+        Begin();
+        Creature& ahead = Dummy(20);
+        ahead.health.Reset(1000);
+        const Creature& beside = Dummy(5, 20);
+        const Creature& beyond = Dummy(45);
+        pilot.Repeat([&] { pilot.Frame({}, Pilot::Attack::FireBreath); }, [&] { return ahead.health.Value() < 990; },
+                     5, "breathe");
+        EXPECT_FLOAT_EQ(ahead.tempo, ice ? 0.55f : 1);
+        EXPECT_EQ(beside.tempo, 1);
+        EXPECT_EQ(beyond.tempo, 1);
+        pilot.LetGo();
+    }
+}
+
+TEST_F(GameFeelPlay, FlightRaisesDustStreamsTrailsAtSpeedAndBanksTheCamera) {
+    Begin();
+    const auto trails = Dragon().Owner().GetAllBelow<TrailRenderer>();
+    ASSERT_EQ(trails.size(), 2);
+    const auto fly = [&](const Intent& intent) {
+        for (int frame = 0; frame < FramesIn(2); ++frame) pilot.Frame(intent);
+    };
+    Dragon().Fly();
+    Seconds(0.3);
+    EXPECT_TRUE(FindObject("Move Ring"));
+    fly({.vertical = 1, .forward = 0.5f});
+    EXPECT_FALSE(FindObject("Move Ring"));
+    EXPECT_FALSE(trails[0]->emitting);
+    fly({.forward = 1, .sprint = true});
+    EXPECT_TRUE(trails[0]->emitting && trails[1]->emitting);
+    fly({.sideways = 1});
+    EXPECT_THAT(Find<OrbitCamera>()->lens.roll, testing::AllOf(testing::Lt(-4), testing::Ge(-10)));
+}
+
+TEST_F(GameFeelPlay, LightningStrikesOnlyHighFlyersAndNeverKills) {
+    Begin();
+    Dragon().Fly();
+    for (const auto& [height, health] : {std::pair{40.0f, 100.0f}, {60.0f, 1.0f}}) {
+        Dragon().Teleport(kUp * height);
+        for (int flash = 0; flash < 60; ++flash) StormState::Lightning().Emit();
+        EXPECT_EQ(Health(), health);
+    }
+    EXPECT_TRUE(Shows("Struck by lightning!"));
+}
+
+}  // namespace
+}  // namespace vandrel
