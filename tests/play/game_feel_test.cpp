@@ -6,6 +6,7 @@
 #include "game/dragon/ice_breath.h"
 #include "game/progress/dragon_abilities.h"
 #include "game/progress/dragon_levels.h"
+#include "game/progress/world_flags.h"
 #include "game/ui/open_world_sfx.h"
 #include "support/proving_ground.h"
 #include "toolkit/camera/orbit_camera.h"
@@ -79,7 +80,7 @@ TEST_F(GameFeelPlay, HitsAndKillsWeighAsMuchAsTheyShould) {
     EXPECT_THAT(Texts(), Contains("25"));
     Seconds(1);
     EXPECT_NEAR(first.Position().z, 20 + 1.2f + 2.2f, 0.05f);
-    EXPECT_THAT(Texts(), Not(Contains("25")));
+    EXPECT_THAT(Texts(), testing::Not(Contains("25")));
 
     EXPECT_EQ(Hurt(outOfRange, 100), 1);
     EXPECT_EQ(Hurt(hatchling, 50), 1);
@@ -149,7 +150,7 @@ TEST_F(GameFeelPlay, SlowsNeverCompoundAndTheStrongestHoldsToTheEnd) {
 
 TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {
     for (const bool ice : {false, true}) {
-        DragonAbilities::SetHatcheryStage(3);
+        Preferences::SetFlag(WorldFlags::kFrostWyrmDefeated, true);
         DragonAbilities::SetIceBreath(ice);
         Begin();
         Creature& ahead = Dummy(20);
