@@ -1,5 +1,6 @@
-#include "engine/scene/assets.h"
 #include "game/core/enemies.h"
+
+#include "engine/scene/assets.h"
 #include "game/core/spawning.h"
 #include "game/dragon/enemies/air_raider.h"
 #include "game/dragon/enemies/boss_warning.h"
@@ -142,7 +143,8 @@ protected:
         const auto frame = [&] {
             if (!dodge || !pilot.FrameOfDodging()) pilot.Frame();
         };
-        pilot.Repeat(frame, [&] { return !boss.IsBusy(); }, 3, "see the attack out");
+        pilot.Repeat(
+            frame, [&] { return !boss.IsBusy(); }, 3, "see the attack out");
         return before - Health();
     }
 };

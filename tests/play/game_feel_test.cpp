@@ -157,8 +157,8 @@ TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {
         ahead.health.Reset(1000);
         const Creature& beside = Dummy(5, 20);
         const Creature& beyond = Dummy(45);
-        pilot.Repeat([&] { pilot.Frame({}, Pilot::Attack::FireBreath); }, [&] { return ahead.health.Value() < 990; },
-                     5, "breathe");
+        pilot.Repeat([&] { pilot.Frame({}, Pilot::Attack::FireBreath); }, [&] { return ahead.health.Value() < 990; }, 5,
+                     "breathe");
         EXPECT_FLOAT_EQ(ahead.tempo, ice ? 0.55f : 1);
         EXPECT_EQ(beside.tempo, 1);
         EXPECT_EQ(beyond.tempo, 1);

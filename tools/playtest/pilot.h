@@ -65,6 +65,7 @@ private:
     Playtest& game;
     std::map<Finger, Contact> fingers;
     bool catchingBreath = false;
+    bool makingRoom = false;
 };
 
 }  // namespace vandrel

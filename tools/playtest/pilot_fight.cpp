@@ -1,10 +1,11 @@
 #include <algorithm>
 
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "game/dragon/enemies/boss_warning.h"
 #include "game/ui/weapon_enable.h"
 #include "playtest/pilot.h"
-#include "toolkit/creature/damage.h"
+#include "toolkit/creature/projectile.h"
 
 namespace vandrel {
 namespace {
@@ -31,6 +32,18 @@ bool Sees(const Creature& dragon, Vec3 point) {
 
 bool Faces(const Creature& dragon, Vec3 point) {
     return std::abs(DeltaAngle(dragon.Yaw(), YawOf(point - dragon.Position()))) < kAimedWithin;
+}
+
+/// Which way to climb out of the path of a shot that is coming at her: -1 or 1. Nothing when none is.
+std::optional<float> WayOutOfShots(const Creature& dragon) {
+    for (const Projectile* shot : FindAll<Projectile>()) {
+        const RigidBody& body = *shot->Owner().Get<RigidBody>();
+        const Vec3 offset = dragon.Center() - shot->Position();
+        if (body.kinematic || Dot(offset, body.velocity) <= 0) continue;
+        const Vec3 miss = ProjectOnPlane(offset, Normalize(body.velocity));
+        if (Length(miss) < dragon.Radius() + shot->radius + 1) return miss.y < -1 ? -1 : 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,10 +101,11 @@ void Pilot::FrameAgainst(const Creature& foe) {
     }
     // Hovers and shoots; when the foe is right below, flies on to make room.
     const float height = dragon.Center().y - target.y;
-    const bool tooClose = distance < std::abs(height) / 2;
-    Intent intent = tooClose ? Intent{.forward = 1} : SteerToFace(dragon, target);
+    makingRoom = distance < std::abs(height) * (makingRoom ? 1.2f : 0.5f);
+    Intent intent = makingRoom ? Intent{.forward = 1} : SteerToFace(dragon, target);
     if (distance > kShootingDistance && Faces(dragon, target)) intent.forward = 0.6f;
     if (!foe.IsFlying()) intent.vertical = Clamp((kShootingHeight - height) / 8, -0.25f, 1);
+    intent.vertical = WayOutOfShots(dragon).value_or(intent.vertical);
     Frame(intent, Faces(dragon, target) ? std::optional(Attack::FireBall) : std::nullopt);
 }
 

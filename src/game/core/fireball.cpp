@@ -16,7 +16,8 @@ Object* ShootFireball(const Object* fireballTemplate, const FireballShot& shot) 
     projectile.SetEnabled(shot.damage.has_value());
     if (shot.color) {
         ColorEffects(ball, *shot.color);
-        projectile.exploded.Connect([color = *shot.color](Object& burst) { ColorEffects(burst, color); });
+        // A burst is all young, pale flame, and needs a deeper shade to look the same.
+        projectile.exploded.Connect([color = *shot.color * *shot.color](Object& burst) { ColorEffects(burst, color); });
     }
     return &ball;
 }

@@ -15,6 +15,7 @@ constexpr Range kPatrolRest{0.5f, 2.5f};
 constexpr float kRunBeyond = 4;
 /// A follower sprints while its place is further off than this.
 constexpr float kCatchUpBeyond = 35;
+constexpr float kLongestStandOff = 25;
 constexpr float kGiveWayRate = 4;
 
 bool LeadsOn(const Waypoint* waypoint) {
@@ -68,7 +69,9 @@ void AiControl::Walk(const Waypoint* waypoint) {
     const Vec3 goal = target->Position();
     const float stop =
         quarry ? quarry->Radius() + creature->Radius() + stoppingGap * Owner().Scale().y : kGroundArrival;
-    const float remaining = FlatDistance(goal, Position()) - stop;
+    // Right under a flyer it could be neither seen nor shot.
+    const float standOff = quarry && quarry->IsFlying() ? std::min(goal.y - Position().y, kLongestStandOff) : 0;
+    const float remaining = FlatDistance(goal, Position()) - std::max(stop, standOff);
     arrived = remaining <= 0;
     if (arrived) {
         if (quarry) creature->input = SteerToFace(*creature, goal);

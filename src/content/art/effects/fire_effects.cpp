@@ -165,7 +165,7 @@ void AddHitSparks(Object& hit) {
 }
 
 void AddGroundBlast(Object& blast, float radius) {
-    constexpr Color kDust{0.78f, 0.66f, 0.52f};
+    constexpr Color kDust{1, 0.86f, 0.66f};
     // Emitters lie in their xy plane.
     Object& ground = blast.CreateChild("Ground", kUp);
     ground.SetLocalRotation(Euler(-90, 0));
@@ -178,7 +178,8 @@ void AddGroundBlast(Object& blast, float radius) {
     ParticleSettings grit = Embers({0.36f, 0.24f, 0.17f});
     grit.gravity = 2.5f;
     grit.drag = 0.3f;
-    AddPuff(ground, "Particle", grit, 50, {10, 22}, {0.5f, 1}).shape = {Shape::Cone, 0.8f * radius, 30};
+    grit.maxScreenSize = 0.03f;
+    AddPuff(ground, "Particle", grit, 90, {12, 26}, {0.2f, 0.45f}).shape = {Shape::Cone, 0.8f * radius, 30};
 
     ParticleSettings flash = Glow(kFireColors.flame);
     flash.lifetime = 0.3f;

@@ -6,6 +6,7 @@
 #include "game/core/fireball.h"
 #include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
+#include "game/core/spawning.h"
 #include "game/dragon/camera_shake.h"
 #include "game/dragon/creature_space.h"
 #include "game/dragon/enemies/boss_warning.h"
@@ -34,6 +35,7 @@ constexpr float kRainWarning = 1.4f;
 constexpr float kRainRelease = 1.2f;
 constexpr float kRainFallSeconds = 0.25f;
 constexpr float kRainHeight = 30;
+constexpr float kBurstHeight = 3;
 constexpr Color kRainColor{1, 0.45f, 0.2f};
 
 constexpr float kChargeWarning = 1.2f;
@@ -51,10 +53,6 @@ constexpr Color kWeakColor{1, 0.85f, 0.3f, 0.95f};
 Vec3 GroundPoint(Vec3 point) {
     const auto ground = Physics::Raycast({point + kUp * 60.0f, kDown}, 200, kScenery);
     return ground ? WithY(point, ground->point.y) : point;
-}
-
-void ShowEffect(std::string_view name, Vec3 at) {
-    if (const Object* effect = Templates::Find(name)) effect->Clone(at, {});
 }
 
 Object& MakeWeakPoint(Creature& boss) {
@@ -112,7 +110,7 @@ Routine BossTelegraph::Slam(Vec3 at) {
 
     HurtInCircle(at, slamRadius, slamDamage);
     RingPulse::Spawn({}, at + kUp * 0.5f, slamRadius, kSlamColor, 0.5f);
-    ShowEffect("Slam Dust", at);
+    Templates::Spawn("Slam Dust", at);
     CameraShake::Shake(0.8f, 0.5f);
     if (!IsDead(boss)) Run(ExposeWeakPoint());
 }
@@ -138,7 +136,7 @@ Routine BossTelegraph::FireRain(Vec3 around) {
 
     for (const Vec3& spot : spots) {
         HurtInCircle(spot, rainRadius, rainDamage);
-        ShowEffect("Fire Burst", spot + kUp);
+        ColorEffects(Templates::Spawn("Fire Burst", spot + kUp * kBurstHeight), kRainColor);
     }
     CameraShake::Shake(0.5f, 0.4f);
 }

@@ -12,6 +12,7 @@ namespace vandrel {
 namespace {
 
 constexpr Color kVenom{0.6f, 1, 0.4f};
+constexpr Color kVenomGlow{0.3f, 0.9f, 0.1f};
 constexpr float kEarliestShot = 1.5f;
 constexpr float kPlusDamageFactor = 1.5f;
 constexpr float kMouthHeight = 2.5f;
@@ -60,7 +61,7 @@ std::optional<FireballShot> SpitterAttack::Aim() const {
 void SpitterAttack::WindUp() {
     Object* mouth = Owner().FindBelow("Mouth");
     const Object* glow = Templates::Find("Gathering Fire");
-    if (mouth && glow) ColorEffects(glow->Clone(mouth), kVenom);
+    if (mouth && glow) ColorEffects(glow->Clone(mouth), kVenomGlow);
 }
 
 }  // namespace vandrel
