@@ -39,12 +39,12 @@ bool Ready() {
     return started;
 }
 
-void Send(const AnalyticsEvent& event) {
+void Send(const AnalyticsEvent& event, std::string_view warningPrefix) {
     if (!Ready()) return;
     try {
         Device().analytics->Send(event);
     } catch (const std::exception& failure) {
-        Log::Warning(Format("[Analytics] {0}", failure.what()));
+        Log::Warning(Format("{0}{1}", warningPrefix, failure.what()));
     }
 }
 

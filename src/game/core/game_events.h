@@ -23,8 +23,8 @@ struct LevelNumbers {
 void InitializeAnalytics();
 /// Starts analytics if nothing has yet. While this is false, events are dropped.
 bool Ready();
-/// For an event that needs fields of its own.
-void Send(const AnalyticsEvent& event);
+/// For an event that needs fields of its own. A failure is logged after `warningPrefix`.
+void Send(const AnalyticsEvent& event, std::string_view warningPrefix = "[Analytics] ");
 void Design(std::string_view id, std::optional<float> value = {});
 void Progression(ProgressionStatus status, int chapter, int mission, std::optional<int> score = {});
 void Ad(AdAction action, std::string_view format, std::string_view provider, std::string_view placement);
