@@ -3,6 +3,7 @@
 #include "content/art/effects/effect_materials.h"
 #include "content/art/ui/sprites.h"
 #include "content/art/ui/theme.h"
+#include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/open_world/open_world_scene.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
@@ -30,7 +31,10 @@ void RegisterAssets() {
     RegisterModelWindow();
 }
 
-void RegisterScenes() { RegisterOpenWorldScene(); }
+void RegisterScenes() {
+    RegisterMainMenuScene();
+    RegisterOpenWorldScene();
+}
 
 void BeforeFirstScene() {
     RegisterAssets();

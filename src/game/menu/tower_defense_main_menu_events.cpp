@@ -11,9 +11,7 @@ using Kind = AnalyticsEvent::Kind;
 
 constexpr std::string_view kCurSoft = "Coins";
 
-void Send(const AnalyticsEvent& event) {
-    GameEvents::Send(event, "[TowerDefenseMainMenu] Analytics call failed: ");
-}
+void Send(const AnalyticsEvent& event) { GameEvents::Send(event, "[TowerDefenseMainMenu] Analytics call failed: "); }
 
 void SendProgression(std::string_view status, std::string_view worldId, int levelIndex, std::optional<double> score) {
     Send({.kind = Kind::Progression,
@@ -26,7 +24,8 @@ void SendCoins(std::string_view flow, int amount, std::string_view item) {
 }
 
 void SendAdvert(std::string_view action, std::string_view placement) {
-    Send({.kind = Kind::Advert, .id = Format("{0}:rewarded:{1}:{2}", action, Device().video->NetworkName(), placement)});
+    Send(
+        {.kind = Kind::Advert, .id = Format("{0}:rewarded:{1}:{2}", action, Device().video->NetworkName(), placement)});
 }
 
 }  // namespace

@@ -103,7 +103,6 @@ void AddHomePage(const MenuScene& menu) {
         AddRoundButton(page, "Options", "icon_white_settings", menu.Call(&TowerDefenseMainMenu::ShowOptionsMenu));
     RectOf(options).Pin({1, 1}, {-kMargin, -26}, RectOf(options).size);
 
-
     menu.controller.mainPage = AddPage(page, AddWallet(page, 190));
 }
 
