@@ -5,6 +5,7 @@
 #include "content/scenes/main_menu/home_page.h"
 #include "content/scenes/services.h"
 #include "content/sounds/interface_sounds.h"
+#include "engine/scene/assets.h"
 #include "game/core/ads/ad_manager.h"
 #include "game/core/notification_script.h"
 #include "game/core/reviews.h"
