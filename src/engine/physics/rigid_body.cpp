@@ -44,7 +44,8 @@ void RigidBody::Travel(Vec3 way) {
     std::optional<Contact> firstContact;
     for (int slide = 0; slide < kMaxSlides && Normalize(way) != Vec3{}; ++slide) {
         const Ray ray{center, Normalize(way)};
-        const auto hit = Physics::SphereCast(ray, hull.InnerRadius(), Length(way), filter);
+        auto hit = Physics::SphereCast(ray, hull.InnerRadius(), Length(way), filter);
+        if (hit && std::ranges::count(ignoredColliders, hit->collider, &Ref<Collider>::Get) > 0) hit.reset();
         center = hit ? ray.At(hit->distance) : center + way;
         if (!hit) break;
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
 
 namespace vandrel {
@@ -18,6 +20,8 @@ public:
     float bounciness = 0;  ///< 0..1.
     float friction = 0.6f;
     LayerMask collidesWith = kAllLayers;
+    /// Passed through, whatever their layer.
+    std::vector<Ref<Collider>> ignoredColliders;
     Vec3 velocity{};
     Vec3 angularVelocity{};  ///< Degrees per second about each world axis.
 
