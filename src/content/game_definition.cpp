@@ -8,6 +8,7 @@
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
 #include "content/templates/model_window_template.h"
+#include "content/templates/props.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/display_settings.h"
@@ -26,6 +27,7 @@ namespace {
 void RegisterAssets() {
     RegisterEffectMaterials();
     RegisterCreatureTemplates();
+    RegisterPropTemplates();
     RegisterSprites();
     RegisterInterfaceSounds();
     RegisterModelWindow();
