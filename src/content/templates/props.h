@@ -13,7 +13,7 @@ void RegisterPropTemplates();
 
 // The parts of all that glows.
 
-inline constexpr Material kPolished{.rim = 0.7f, .gloss = 0.8f};
+inline const Material kPolished{.rim = 0.7f, .gloss = 0.8f};
 
 HoveringMeshRenderer& AddHovering(Object& object, MeshPtr mesh, float spin, float bob, Material look = kPolished);
 /// A soft glow, and a star that twinkles in it and shows from `farthest` metres away.
