@@ -1,5 +1,5 @@
 #include "playtest/driver.h"
-#include "playtest/pilot.h"
+#include "playtest/follow.h"
 
 namespace vandrel {
 namespace {
@@ -27,6 +27,12 @@ void Fly(CommandCall call) {
     Pilot(call.game).FlyTo(point, call.arguments.Seconds());
 }
 
+void FollowObjective(CommandCall call) {
+    constexpr std::array kResultNames{"time", "popup", "ended", "no objective"};
+    const FollowResult result = Follow(call.game, call.arguments.Seconds());
+    call.answer.Set("stopped", kResultNames.at(static_cast<std::size_t>(result)));
+}
+
 void Teleport(CommandCall call) {
     Pilot::Dragon().Teleport(call.arguments.Point());
     if (call.arguments.Remaining() > 0) Pilot::Dragon().Owner().SetRotation(YawRotation(call.arguments.Number()));
@@ -47,6 +53,7 @@ void Hurt(CommandCall call) {
 void AddDragonCommands(Driver& driver) {
     driver.stateReporters.push_back(ReportPlayer);
     driver.objectReporters.push_back(ReportHealth);
+    driver.Add("follow SECONDS", FollowObjective);
     driver.Add("fly X Y Z SECONDS", Fly);
     driver.Add("land SECONDS", [](CommandCall call) { Pilot(call.game).Land(call.arguments.Seconds()); });
     driver.Add("fight SECONDS", [](CommandCall call) { Pilot(call.game).Fight(call.arguments.Seconds()); });
