@@ -3,6 +3,7 @@
 #include "engine/math/strings.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderers.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_audio.h"
 #include "game/story/story_style.h"
 #include "game/ui/hud_styler.h"
