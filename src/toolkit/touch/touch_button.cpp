@@ -37,7 +37,7 @@ void SpriteAnimator::Show(bool held) {
 }
 
 void KeyShortcut::OnUpdate() {
-    if (Time::Scale() == 0 || !StateOf(keys).pressed) return;
+    if ((Time::Scale() == 0 && !whilePaused) || !StateOf(keys).pressed) return;
     if (auto* button = Owner().Get<Button>()) button->Press();
 }
 

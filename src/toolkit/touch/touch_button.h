@@ -57,6 +57,8 @@ private:
 class KeyShortcut : public Component {
 public:
     std::vector<Key> keys;
+    /// For a button of a screen that stops the game.
+    bool whilePaused = false;
 
     void OnUpdate() override;
 };

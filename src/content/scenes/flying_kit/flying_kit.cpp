@@ -1,6 +1,7 @@
 #include "content/scenes/flying_kit/flying_kit.h"
 
 #include "content/catalogues/dragon_looks.h"
+#include "content/scenes/flying_kit/pause_screen.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
 #include "engine/audio/audio.h"
@@ -65,6 +66,7 @@ FlyingKit AddFlyingKit(const FlyingKitSettings& settings) {
     kit.hud.controls.attacks.limitByRarity = settings.limitAttacks;
     AddSoundCues(Object::Create("Sound Cues"));
     Object::Create("Slow Status").Add<IceBreath>();
+    AddPauseScreen(kit.hud.pauseButton);
     return kit;
 }
 

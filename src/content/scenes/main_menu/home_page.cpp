@@ -1,5 +1,9 @@
 #include "content/scenes/main_menu/home_page.h"
 
+#include "content/art/dragon/dragon_model.h"
+#include "content/catalogues/dragon_looks.h"
+#include "engine/scene/assets.h"
+#include "game/menu/home_dragon_showcase.h"
 #include "game/ui/juice_components.h"
 
 namespace vandrel {
@@ -7,8 +11,7 @@ namespace {
 
 constexpr float kMargin = 56;
 constexpr float kColumnWidth = 700;
-/// Where the showcase stands the dragon, as shares of the page.
-constexpr Vec2 kStage{0.19f, 0.52f};
+constexpr Vec2 kStage = HomeDragonShowcase::kAnchor;
 
 /// A row of buttons that look alike.
 struct Zone {
@@ -64,7 +67,10 @@ void AddBackground(Object& page) {
     UiRect& background = UiKit::Rect("Background", page).Stretch();
     AddShade(background, true, 260, 0.7f);
     AddShade(background, false, 420, 0.9f);
-    RectOf(AddPicture(background, "Glow", "image_glow_circle", {1, 0.85f, 0.55f, 0.55f})).Place(kStage, {}, {980, 980});
+    // Dusk gathers behind the dragon, so that any colour of hers stands out from the red rock.
+    RectOf(AddPicture(background, "Dusk", "image_glow_circle", Color::Hex(0x24104d, 0.9f)))
+        .Place(kStage, {}, {1400, 1400});
+    RectOf(AddPicture(background, "Rays", "sunburst", {1, 0.82f, 0.55f, 0.4f})).Place(kStage, {}, {900, 900});
 }
 
 void AddPlayButton(const MenuScene& menu, UiNode parent) {
@@ -84,11 +90,25 @@ void AddIconAndLabel(Image& face, const EntryLook& look) {
     }
 }
 
+void AddShowcase() {
+    auto& showcase = Object::Create("Home Dragon Showcase").Add<HomeDragonShowcase>();
+    showcase.selectionKey = "Dragons";
+    for (const NamedLook& entry : RosterLooks()) {
+        showcase.roster.push_back(std::string("Hovering ").append(entry.name));
+        Templates::Register(showcase.roster.back(), [&entry](Object& root) {
+            DragonModel& model = DragonModel::AddTo(root, entry.look);
+            model.motion = {.state = CreatureState::Flight, .grounded = false};
+            model.Settle();
+        });
+    }
+}
+
 }  // namespace
 
 void AddHomePage(const MenuScene& menu) {
     Object& page = AddBlankPage(menu, "Main");
     AddBackground(page);
+    AddShowcase();
 
     UiRect& buttons = UiKit::Rect("HomeMenu", page).Stretch();
     AddPlayButton(menu, buttons);

@@ -71,17 +71,14 @@ void AddStartPage(const MenuScene& menu) {
 }
 
 void AddLoadingPage(const MenuScene& menu) {
-    Object& page = AddBlankPage(menu, "Loading");
-    auto& canvas = page.Add<Canvas>();
+    UiRect& art = RectOf(AddPicture(menu.root, "Loading", "blank", UiArt::kNight.base)).Stretch();
+    art.Owner().Get<Image>()->catchesPointer = true;
+    art.Owner().Add<CanvasGroup>().interactable = false;
+    auto& canvas = art.Owner().Add<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortOrder = kLoadingSortOrder;
+    canvas.SetEnabled(false);
 
-    // On the page itself, so that it covers the menu at once while the rest fades in.
-    auto& cover = page.Add<Image>();
-    cover.color = UiArt::kNight.base;
-    cover.catchesPointer = true;
-    UiRect& art = UiKit::Rect("Art", page).Stretch();
-    art.Owner().Add<CanvasGroup>().interactable = false;
     const Vec2 middle{0.5f, 0.6f};
     RectOf(AddPicture(art, "Glow", "image_glow_circle", UiArt::kPurple.dark)).Place(middle, {}, {2200, 1500});
     RectOf(AddPicture(art, "Rays", "sunburst", {1, 0.8f, 0.5f, 0.2f})).Place(middle, {0, 190}, {1100, 1100});
@@ -89,7 +86,9 @@ void AddLoadingPage(const MenuScene& menu) {
     UiRect& title = AddTitle(art);
     title.Place(middle, {0, -10}, title.size);
 
-    auto& loading = page.Add<LoadingMenu>();
+    // Beside the art rather than above it, so that nothing fades in: a load may be over sooner than that.
+    auto& loading = art.Owner().CreateChild("Loader").Add<LoadingMenu>();
+    loading.canvas = canvas;
     Slider& bar = UiKit::MakeSlider(art, 1000, 44, 0, 1, 0, {});
     RectOf(bar).Place({0.5f, 0}, {0, 230}, {1000, 44});
     bar.handle->Owner().SetActive(false);

@@ -1,0 +1,145 @@
+#include "game/menu/home_dragon_showcase.h"
+
+#include "engine/device/preferences.h"
+#include "engine/math/strings.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderers.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene.h"
+#include "game/core/loc.h"
+#include "game/progress/open_world_progress.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kLowestPrivateLayer = 8;
+constexpr int kPicturePixels = 768;
+constexpr int kRetryFrames = 30;
+constexpr float kCheckSeconds = 0.5f;
+/// The picture's side as a share of the page's height and, so that it stays on a narrow screen, of its width.
+constexpr Vec2 kPictureShare{0.405f, 0.72f};
+/// In radii of the dragon's bounds: far enough that neither wing nor tail leaves the picture as she turns.
+constexpr float kCameraDistance = 3.1f;
+
+int FreeLayer() {
+    for (int layer = Layers::kCount - 1; layer >= kLowestPrivateLayer; --layer) {
+        if (Layers::Name(layer).empty()) return layer;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void HomeDragonShowcase::OpenDragonPage() {
+    for (const Button* button : FindAll<Button>()) {
+        const auto* label = button->Owner().GetBelow<TextLabel>(Inactive::Include);
+        const std::string text = label ? ToUpper(Trim(label->text)) : "";
+        if (text != "UPGRADE" && text != ToUpper(Loc::T("UPGRADE"))) continue;
+        button->clicked.Emit();
+        return;
+    }
+}
+
+void HomeDragonShowcase::OnStart() {
+    layer = FreeLayer();
+    if (roster.empty() || layer < 0) {
+        SetEnabled(false);
+        Owner().Destroy();
+        return;
+    }
+    BuildView();
+}
+
+void HomeDragonShowcase::OnUpdate() {
+    if (!image) {
+        if (Time::Frame() % kRetryFrames == 0) BuildView();
+        return;
+    }
+    cam->SetEnabled(image->IsActiveAndEnabled());
+    if (!cam->IsEnabled()) return;
+    FitPicture();
+    FollowSelection();
+    if (model) model->Rotate(turnSpeed * Time::RealDelta(), kUp);
+}
+
+void HomeDragonShowcase::BuildView() {
+    const Object* buttons = FindObject("HomeMenu", Inactive::Include);
+    if (!buttons) return;
+    AddPicture(*buttons->Parent());
+
+    cam = Owner().CreateChild("Showcase Camera").Add<Camera>();
+    cam->clear = Camera::Clear::Color;
+    cam->background = kClear;
+    cam->cullingMask = MaskOf(layer);
+    cam->target = image->texture;
+    cam->fieldOfView = 28;
+    cam->nearPlane = 0.3f;
+    cam->farPlane = 400;
+    cam->depth = -10;
+
+    AddLight("Showcase Key", Euler(35, -40), {1, 0.92f, 0.8f}, 1.3f);
+    AddLight("Showcase Rim", Euler(20, 150), {0.55f, 0.7f, 1}, 1.1f);
+}
+
+void HomeDragonShowcase::AddPicture(Object& homePage) {
+    Object& picture = UiRect::Create("Dragon Showcase", &homePage).Owner();
+    const Object* background = homePage.FindChild("Background");
+    picture.SetSiblingIndex(background ? background->SiblingIndex() + 1 : 0);
+    RectOf(picture).Place(kAnchor, {}, {});
+
+    image = picture.Add<TextureImage>();
+    image->texture = Texture::CreateTarget(kPicturePixels, kPicturePixels);
+    image->catchesPointer = true;
+    auto& button = picture.Add<Button>();
+    button.navigable = false;
+    button.clicked.Connect(OpenDragonPage);
+}
+
+void HomeDragonShowcase::AddLight(std::string name, Quat rotation, Color color, float intensity) {
+    Object& object = Owner().CreateChild(std::move(name));
+    object.SetRotation(rotation);
+    auto& light = object.Add<Light>();
+    light.color = color;
+    light.intensity = intensity;
+    light.cullingMask = MaskOf(layer);
+    light.castsShadows = false;
+}
+
+void HomeDragonShowcase::FitPicture() {
+    const Vec2 limits = RectOf(*image->Owner().Parent()).ResolvedSize() * kPictureShare;
+    RectOf(*image).size = Vec2(std::min(limits.x, limits.y));
+}
+
+void HomeDragonShowcase::FollowSelection() {
+    check -= Time::RealDelta();
+    if (check > 0) return;
+    check = kCheckSeconds;
+    const int index = Clamp(Preferences::GetInt(selectionKey), 0, static_cast<int>(roster.size()) - 1);
+    std::string skin = OpenWorldProgress::EquippedSkin();
+    if (index != shownIndex || skin != shownSkin) Show(index, std::move(skin));
+}
+
+void HomeDragonShowcase::Show(int index, std::string skin) {
+    shownIndex = index;
+    shownSkin = std::move(skin);
+    if (model) model->DestroyNow();
+    const Object* dragon = Templates::Find(roster[index]);
+    if (!dragon) return;
+
+    model = dragon->Clone(Stage, YawRotation(150), &Owner());
+    model->SetName("Showcase Dragon");
+    model->SetLayerOfTree(layer);
+    OpenWorldProgress::ApplySkin(*model);
+    FrameModel();
+}
+
+void HomeDragonShowcase::FrameModel() {
+    const Bounds bounds = MeshBoundsOf(*model);
+    const float radius = Length(bounds.HalfSize());
+    // She turns about the stage, wherever the middle of her bounds lies just now.
+    const Vec3 center = WithY(Stage, bounds.Center().y);
+    cam->Owner().SetPosition(center + Vec3(0, 0.3f, -kCameraDistance) * radius);
+    cam->Owner().LookAt(center + Vec3(0, 0.05f * radius, 0));
+}
+
+}  // namespace vandrel
