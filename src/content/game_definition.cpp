@@ -18,6 +18,8 @@
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
+#include "game/world/combat/open_world_elites.h"
+#include "game/world/combat/open_world_encounters.h"
 #include "game/world/open_world_atlas.h"
 
 namespace vandrel {
@@ -57,6 +59,8 @@ void AfterFirstScene() {
     LevelUpNotice::Boot();
     GameFeel::Boot();
     OpenWorldAtlas::Boot();
+    OpenWorldElites::Boot();
+    OpenWorldEncounters::Boot();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     AddScreenCommands(*this);
     AddWalletCommands(*this);
     AddWorldCommands(*this);
+    AddCombatCommands(*this);
     RegisterDragonStudios();
 }
 

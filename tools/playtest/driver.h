@@ -61,5 +61,6 @@ void AddReportCommands(Driver& driver);
 void AddScreenCommands(Driver& driver);
 void AddWalletCommands(Driver& driver);
 void AddWorldCommands(Driver& driver);
+void AddCombatCommands(Driver& driver);
 
 }  // namespace vandrel

@@ -100,6 +100,20 @@ DragonLook RaiderLook() {
             .noseHorn = 0.7f, .frill = 0, .crestHeight = 1.35f, .tailTip = TailTip::Fork};
 }
 
+DragonLook RaiderChiefLook() {
+    return {.colors = Palette(0x686070, 0x2c2436, 0xd0b090, 0x8c3840, 0xf09048, 0xfff0d0, 0xf06840, 0xffd040),
+            .bulk = 1.2f, .tail = 1.1f, .head = 1.2f, .snout = 1.1f, .eyes = 0.85f, .span = 1.05f, .fingers = 3,
+            .scallop = 1.8f, .horns = Horns::Bull, .hornLength = 1.5f, .noseHorn = 1.3f, .frill = 0.8f,
+            .crest = Crest::Plates, .crestHeight = 1.8f, .tailTip = TailTip::Fork};
+}
+
+DragonLook ThiefLook() {
+    return {.colors = Palette(0x6c6488, 0x302848, 0xc0b4b0, 0x584884, 0xe07860, 0xe8dcc8, 0xd05848, 0xffc030),
+            .bulk = 0.7f, .neck = 1.1f, .tail = 1.3f, .snout = 1.25f, .eyes = 1.05f, .span = 1.15f, .chord = 0.8f,
+            .fingers = 3, .scallop = 1.7f, .hornLength = 1.1f, .frill = 0, .crestHeight = 0.9f,
+            .tailTip = TailTip::Fork};
+}
+
 DragonLook FlyerLook() {
     return {.colors = Palette(0xd8c8b4, 0x988478, 0xfff4e0, 0xc8b0a0, 0xfff0d0, 0xfff8e8, 0xfff0c8, 0x70e0ff),
             .markings = Markings::None, .bulk = 0.85f, .head = 1.25f, .snout = 0.8f, .eyes = 1.25f, .span = 1.08f,

@@ -17,6 +17,8 @@ std::span<const NamedLook> RosterLooks();
 
 // These have muted colours, as the game tints them by role or by name.
 DragonLook RaiderLook();
+DragonLook RaiderChiefLook();
+DragonLook ThiefLook();
 DragonLook FlyerLook();
 DragonLook HatchlingLook();
 DragonLook ElderWyrmLook();

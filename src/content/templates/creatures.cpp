@@ -94,6 +94,8 @@ Creature& BuildEnemyDragon(Object& root, const DragonLook& look) {
 
 void RegisterCreatureTemplates() {
     Templates::Register("Raider", [](Object& root) { BuildEnemyDragon(root, RaiderLook()); });
+    Templates::Register("Raider Chief", [](Object& root) { BuildEnemyDragon(root, RaiderChiefLook()); });
+    Templates::Register("Egg Thief", [](Object& root) { BuildEnemyDragon(root, ThiefLook()); });
     Templates::Register("Elder Wyrm", [](Object& root) { BuildEnemyDragon(root, ElderWyrmLook()); });
     Templates::Register("Frost Wyrm", [](Object& root) { BuildEnemyDragon(root, FrostWyrmLook()); });
     Templates::Register("Flyer", [](Object& root) { AddAiControl(BuildDragon(root, Side::Friend, FlyerLook())); });

@@ -1,11 +1,20 @@
 #include "game/core/open_world_modes.h"
 
 #include "engine/device/preferences.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_events.h"
 
 namespace vandrel {
 
 void OpenWorldModes::Select(Mode mode) { Preferences::StoreInt(ModeKey, static_cast<int>(mode)); }
+
+void OpenWorldModes::OnEveryLoad(const Action& create) {
+    const auto createIn = [create](const std::string& scene) {
+        if (scene == kSceneName) create();
+    };
+    Scenes::Loaded().Connect(createIn);
+    createIn(Scenes::Current());
+}
 
 bool OpenWorldModes::IsTimed() { return current == Mode::Race || current == Mode::Arena || current == Mode::BossRush; }
 

@@ -21,6 +21,8 @@ public:
     static void Select(Mode mode);
     /// Keeps its value until the open world next wakes.
     static Mode Current() { return current; }
+    /// For start-up hooks: runs `create` after every load of the open world, and now if that is the scene.
+    static void OnEveryLoad(const Action& create);
     /// Race, arena and boss rush.
     static bool IsTimed();
     /// "FreeRoam" and so on; the digits for a number that is no mode.

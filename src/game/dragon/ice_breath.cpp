@@ -12,23 +12,26 @@ namespace {
 
 constexpr float kScanSeconds = 0.2f;
 constexpr float kAimHeight = 2;
+constexpr float kSlowestFactor = 0.001f;
 
 }  // namespace
 
 void IceBreath::Slow(Creature& creature, float factor, float seconds) {
     const float until = Time::Now() + seconds;
     auto record = std::ranges::find_if(slowed, [&](const Slowed& entry) { return entry.animal == &creature; });
-    if (record == slowed.end()) record = slowed.insert(record, {creature, until, factor, creature.tempo});
+    if (record == slowed.end()) record = slowed.insert(record, {creature, until, 1});
     record->until = std::max(record->until, until);
-    record->factor = std::min(record->factor, factor);
-    creature.tempo = record->unslowedTempo * record->factor;
+    // As a factor, so that it leaves other changes of tempo standing, such as a boss's rage.
+    const float strongest = Clamp(factor, kSlowestFactor, record->factor);
+    creature.tempo *= strongest / record->factor;
+    record->factor = strongest;
 }
 
 void IceBreath::Thaw(float now) {
     std::erase_if(slowed, [now](const Slowed& record) {
         // The dead thaw at once, or they would take a minute to fall over.
         if (now < record.until && !IsDead(record.animal)) return false;
-        if (record.animal) record.animal->tempo = record.unslowedTempo;
+        if (record.animal) record.animal->tempo /= record.factor;
         return true;
     });
 }

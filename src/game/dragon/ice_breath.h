@@ -27,7 +27,6 @@ private:
         Ref<Creature> animal;
         float until;
         float factor;
-        float unslowedTempo;
     };
 
     void OnWake() override { instance = this; }

@@ -23,6 +23,10 @@ inline constexpr std::string_view kRaceDone = "OW_RaceDone_";
 inline constexpr std::string_view kCampCleared = "OW_CampCleared_";
 
 inline constexpr std::string_view kArenaBest = "ArenaMode_Best";
+inline constexpr std::string_view kArenaBestWave = "ArenaMode_BestWave";
+inline constexpr std::string_view kBossRushBest = "BossRush_Best";
+inline constexpr std::string_view kEliteKills = "OW_EliteKills";
+inline constexpr std::string_view kEncounters = "OW_Encounters";
 inline constexpr std::string_view kRaceBest = "RaceMode_Best";
 inline constexpr std::string_view kElderWyrmDefeated = "OW_BossDefeated";
 inline constexpr std::string_view kFrostWyrmDefeated = "OW_Boss2Defeated";

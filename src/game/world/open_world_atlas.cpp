@@ -46,13 +46,7 @@ void ObjectiveQuery::Offer(Source source, Objective objective) {
     bestSource = source;
 }
 
-void OpenWorldAtlas::Boot() {
-    const auto createIn = [](const std::string& scene) {
-        if (scene == OpenWorldModes::kSceneName) Create();
-    };
-    Scenes::Loaded().Connect(createIn);
-    createIn(Scenes::Current());
-}
+void OpenWorldAtlas::Boot() { OpenWorldModes::OnEveryLoad(Create); }
 
 void OpenWorldAtlas::Create() {
     if (!instance) instance = Object::Create("Open World Atlas").Add<OpenWorldAtlas>();

@@ -113,7 +113,8 @@ Object& PlaceScenery(Object& parent, const SceneryPlacement& placement, float gr
     renderer.drawDistance = model.drawDistance;
     if (model.farMesh) renderer.lods = {{model.farMesh, model.farDistance}};
     if (placement.tint != kWhite) renderer.tint = placement.tint;
-    if (model.solid) object.AddWith<MeshCollider>([&](MeshCollider& collider) { collider.mesh = model.mesh; });
+    if (model.solid && placement.solid)
+        object.AddWith<MeshCollider>([&](MeshCollider& collider) { collider.mesh = model.mesh; });
     return object;
 }
 

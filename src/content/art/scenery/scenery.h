@@ -84,6 +84,8 @@ struct SceneryPlacement {
     Color tint = kWhite;
     /// In place of the model's own.
     const char* name = nullptr;
+    /// Off leaves even a solid kind without a collider, and so the ground as it is.
+    bool solid = true;
 };
 
 /// Makes one named object with its renderer, and a collider if the kind is solid.

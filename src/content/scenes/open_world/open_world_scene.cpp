@@ -1,6 +1,7 @@
 #include "content/scenes/open_world/open_world_scene.h"
 
 #include "content/scenes/flying_kit/flying_kit.h"
+#include "content/scenes/open_world/open_world_combat.h"
 #include "content/scenes/open_world/open_world_core.h"
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_places.h"
@@ -22,6 +23,7 @@ void BuildOpenWorld() {
     BuildOpenWorldLand();
     AddPlayer();
     BuildOpenWorldCore();
+    BuildOpenWorldCombat();
 }
 
 }  // namespace

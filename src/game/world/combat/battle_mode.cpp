@@ -4,7 +4,6 @@
 #include "game/dragon/player_return.h"
 #include "game/dragon/revive_guard.h"
 #include "game/ui/open_world_hud.h"
-#include "toolkit/creature/creature.h"
 
 namespace vandrel {
 namespace {

@@ -19,7 +19,8 @@ std::optional<float> GroundSpread(const TerrainList& terrains, Vec3 center, floa
     constexpr int kSamples = 8;
     Range heights{kInfinity, -kInfinity};
     for (int k = 0; k < kSamples; ++k) {
-        const auto ground = OpenWorldPlacement::GroundHeight(terrains, center + OnCircle(360.0f * k / kSamples, radius), 0);
+        const auto ground =
+            OpenWorldPlacement::GroundHeight(terrains, center + OnCircle(360.0f * k / kSamples, radius), 0);
         if (!ground) return std::nullopt;
         heights = {std::min(heights.min, *ground), std::max(heights.max, *ground)};
     }

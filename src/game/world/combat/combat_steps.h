@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/open_world_placement.h"
+#include "toolkit/creature/creature.h"
 
 namespace vandrel {
 class TextLabel;

@@ -91,7 +91,8 @@ void OpenWorldArenaMode::TakeBreak() {
     if (IsDue(breakTimer, breakSeconds)) return StartWave();
 
     const int secondsLeft = CeilToInt(breakTimer);
-    if (wave == 0) return OpenWorldHud::SetLine(hud, Format("ARENA: survive the waves!  Wave 1 in {0}...", secondsLeft));
+    if (wave == 0)
+        return OpenWorldHud::SetLine(hud, Format("ARENA: survive the waves!  Wave 1 in {0}...", secondsLeft));
     const std::string next = ModifierText(ModifierFor(wave + 1));
     OpenWorldHud::SetLine(hud, Format("Wave {0} cleared!  Score {1}   Wave {2}{3} in {4}...", wave, score, wave + 1,
                                       next.empty() ? "" : " (" + next + ")", secondsLeft));
@@ -116,12 +117,12 @@ void OpenWorldArenaMode::SpawnDragons(float health) {
         const float angle = 360.0f * i / count + Degrees(static_cast<float>(wave));
         const Vec3 post = OpenWorldPlacement::OnGround(terrains, arenaCenter + OnCircle(angle, spawnRadius));
         const bool isBoss = bossWave && i == 0;
-        Creature* dragon = SpawnCreature(
-            enemyTemplate, {.name = Format(isBoss ? "Arena Boss W{0}" : "Arena Dragon W{0}-{1}", wave, i),
-                            .position = post,
-                            .rotation = CombatSteps::Facing(post, arenaCenter),
-                            .scale = isBoss ? bossScale : 1,
-                            .health = isBoss ? bossHealthMultiplier * health : health});
+        Creature* dragon =
+            SpawnCreature(enemyTemplate, {.name = Format(isBoss ? "Arena Boss W{0}" : "Arena Dragon W{0}-{1}", wave, i),
+                                          .position = post,
+                                          .rotation = CombatSteps::Facing(post, arenaCenter),
+                                          .scale = isBoss ? bossScale : 1,
+                                          .health = isBoss ? bossHealthMultiplier * health : health});
         if (CurrentModifier() == Modifier::Swift) dragon->speeds.ScaleAll(swiftSpeedMultiplier);
         enemies.emplace_back(dragon);
     }

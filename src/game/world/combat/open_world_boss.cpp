@@ -85,7 +85,8 @@ Routine OpenWorldBoss::Begin() {
 
     co_await WaitFrames(kFramesBeforeMarker);
     if (auto* map = OpenWorldMap::Instance()) {
-        map->AddMarker(lair, bossIcon, [self = Ref<OpenWorldBoss>(this)] { return self ? self->MarkerColor() : kClear; });
+        map->AddMarker(lair, bossIcon,
+                       [self = Ref<OpenWorldBoss>(this)] { return self ? self->MarkerColor() : kClear; });
     }
 }
 
@@ -155,8 +156,9 @@ void OpenWorldBoss::OnUpdate() {
 
 void OpenWorldBoss::Approach() {
     if (!IsUnlocked()) {
-        const std::string hint =
-            unlockHint.empty() ? Format("Clear {0} more camp(s) to wake it", campsToUnlock - CampsCleared()) : unlockHint;
+        const std::string hint = unlockHint.empty()
+                                     ? Format("Clear {0} more camp(s) to wake it", campsToUnlock - CampsCleared())
+                                     : unlockHint;
         ShowLine("The " + bossName + " sleeps. " + hint, kHintSeconds);
     } else if (Time::SinceSceneLoad() - defeatedAt > respawnSeconds) {
         Wake();
@@ -208,8 +210,8 @@ void OpenWorldBoss::Enrage() {
     boss->tempo *= enragedSpeedMultiplier;
     for (int i = 0; i < minionsWhenEnraged; ++i) {
         const Vec3 post = OpenWorldPlacement::OnGround(terrains, lair + YawDirection(180.0f * i) * kMinionDistance);
-        minions.emplace_back(
-            SpawnCreature(enemyTemplate, {.name = Format("{0} minion {1}", bossName, i), .position = post, .parent = root}));
+        minions.emplace_back(SpawnCreature(
+            enemyTemplate, {.name = Format("{0} minion {1}", bossName, i), .position = post, .parent = root}));
     }
     ShowLine("The " + bossName + " is enraged and calls for help!", kRoarSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);

@@ -34,7 +34,8 @@ struct Rules {
 };
 
 constexpr std::array<Rules, 3> kRules{{
-    {"A wounded dragon lies ahead. Go and stay beside it.", 150, "The dragon recovers and flies off, grateful.", 150, 2},
+    {"A wounded dragon lies ahead. Go and stay beside it.", 150, "The dragon recovers and flies off, grateful.", 150,
+     2},
     {"Ambush! Raiders are diving at you!", 120, "Ambush beaten!", 250, 3},
     {"A lost hatchling is crying nearby. Bring it to your nest.", 180, "The hatchling is safe at your nest.", 200, 3},
 }};
@@ -162,13 +163,14 @@ Vec3 OpenWorldEncounters::PlaceAhead(const Creature& player) const {
 
 void OpenWorldEncounters::PlaceSubject(std::string name, const char* look, float scale, Color tint) {
     const Object* original = Templates::Find(look);
-    subject = SpawnCreature(original ? original : raiderTemplate.Get(), {.name = std::move(name),
-                                                                         .position = target,
-                                                                         .rotation = YawRotation(Random().Between(0, 360)),
-                                                                         .parent = &Owner(),
-                                                                         .scale = scale,
-                                                                         .without = Without::AnyPart | Without::Colliders,
-                                                                         .tint = tint});
+    subject =
+        SpawnCreature(original ? original : raiderTemplate.Get(), {.name = std::move(name),
+                                                                   .position = target,
+                                                                   .rotation = YawRotation(Random().Between(0, 360)),
+                                                                   .parent = &Owner(),
+                                                                   .scale = scale,
+                                                                   .without = Without::AnyPart | Without::Colliders,
+                                                                   .tint = tint});
     beam = Owner().CreateChild("Encounter Beam", target);
     AddLightBeam(*beam, kBeamColor, kBeamHeight, kBeamWidth);
 }
@@ -178,7 +180,8 @@ void OpenWorldEncounters::SpawnAmbush(Vec3 player) {
     ambush = Owner().CreateChild("Ambush", target);
     CombatSteps::AddNavArea(*ambush, kNavAreaSize);
     for (int k = 0; k < kAmbushers; ++k) {
-        const Vec3 post = OpenWorldPlacement::OnGround(terrains, target + OnCircle(360.0f * k / kAmbushers, kAmbushRadius));
+        const Vec3 post =
+            OpenWorldPlacement::OnGround(terrains, target + OnCircle(360.0f * k / kAmbushers, kAmbushRadius));
         raiders.emplace_back(SpawnCreature(raiderTemplate, {.name = Format("Ambusher {0}", k),
                                                             .position = post,
                                                             .rotation = CombatSteps::Facing(post, player),
@@ -186,7 +189,8 @@ void OpenWorldEncounters::SpawnAmbush(Vec3 player) {
                                                             .health = kAmbusherHealth}));
         EnemyRoles::Apply(raiders.back(), EnemyRoles::ForIndex(k, kAmbushTier));
     }
-    raiders.emplace_back(AirRaider::Spawn(raiderTemplate, player + kUp * kSkyRaiderHeight, kSkyRaiderHealth, ambush, "Sky Raider"));
+    raiders.emplace_back(
+        AirRaider::Spawn(raiderTemplate, player + kUp * kSkyRaiderHeight, kSkyRaiderHealth, ambush, "Sky Raider"));
     EnemyRoles::MakeSquad(raiders);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);
 }
@@ -208,7 +212,8 @@ void OpenWorldEncounters::RunAmbush(const Creature& player) {
         if (IsDead(raider)) continue;
         ++alive;
         const bool onFoot = !raider->Owner().Get<AirRaider>();
-        if (onFoot && Distance(raider->Position(), player.Position()) < kHuntDistance) CombatSteps::Hunt(*raider, player);
+        if (onFoot && Distance(raider->Position(), player.Position()) < kHuntDistance)
+            CombatSteps::Hunt(*raider, player);
     }
     if (alive == 0) return Succeed();
     Show(Loc::T(Format("Ambush! Raiders left: {0}", alive)));
@@ -247,9 +252,9 @@ void OpenWorldEncounters::Succeed() {
     Preferences::StoreInt(WorldFlags::kEncounters, Total() + 1);
     DragonPass::AddXp(kPassXp, "Encounter");
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
-    OpenWorldMap::Announce(
-        Format("{0}  +{1} {2} +{3} {4}", Loc::T(rules.success), rules.coins, Loc::T("coins"), rules.gems, Loc::T("gems")),
-        kBannerSeconds);
+    OpenWorldMap::Announce(Format("{0}  +{1} {2} +{3} {4}", Loc::T(rules.success), rules.coins, Loc::T("coins"),
+                                  rules.gems, Loc::T("gems")),
+                           kBannerSeconds);
 }
 
 void OpenWorldEncounters::End() {

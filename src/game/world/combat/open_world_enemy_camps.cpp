@@ -83,7 +83,8 @@ bool OpenWorldEnemyCamps::SuitsCamp(Vec3 point) const {
 void OpenWorldEnemyCamps::AssignTiers() {
     std::vector<Camp*> nearestFirst;
     for (Camp& camp : camps) nearestFirst.push_back(&camp);
-    std::ranges::stable_sort(nearestFirst, {}, [this](const Camp* camp) { return FlatDistance(camp->center, playerStart); });
+    std::ranges::stable_sort(nearestFirst, {},
+                             [this](const Camp* camp) { return FlatDistance(camp->center, playerStart); });
     for (int rank = 0; rank < CampCount(); ++rank) nearestFirst[rank]->tier = kTiers * rank / CampCount() + 1;
 }
 
@@ -161,8 +162,9 @@ void OpenWorldEnemyCamps::Wake(Camp& camp) const {
         Enlist(camp, raider);
     }
     if (camp.tier >= kLowestTierWithSkyRaider) {
-        Enlist(camp, AirRaider::Spawn(enemyTemplate, camp.center + kUp * kSkyRaiderHeight, kSkyRaiderHealthShare * health,
-                                      camp.root, Format("Sky Raider (camp {0})", camp.index)));
+        Enlist(camp,
+               AirRaider::Spawn(enemyTemplate, camp.center + kUp * kSkyRaiderHeight, kSkyRaiderHealthShare * health,
+                                camp.root, Format("Sky Raider (camp {0})", camp.index)));
     }
     EnemyRoles::MakeSquad(camp.enemies);
 }
@@ -220,8 +222,9 @@ void OpenWorldEnemyCamps::UpdateHud(const Camp* engaged) {
     if (messageTimer > 0) {
         messageTimer -= Time::Delta();
     } else if (engaged) {
-        OpenWorldHud::SetLine(campText, Format("Dragon camp {0}   {1}/{2} dragons left", std::string(engaged->tier, '*'),
-                                               engaged->alive, engaged->enemies.size()));
+        OpenWorldHud::SetLine(
+            campText, Format("Dragon camp {0}   {1}/{2} dragons left", std::string(engaged->tier, '*'), engaged->alive,
+                             engaged->enemies.size()));
     } else {
         OpenWorldHud::SetLine(campText, {});
     }

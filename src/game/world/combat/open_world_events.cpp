@@ -8,7 +8,6 @@
 #include "game/ui/open_world_hud.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/open_world_map.h"
-#include "toolkit/creature/creature.h"
 
 namespace vandrel {
 namespace {
@@ -44,7 +43,8 @@ void OpenWorldEvents::OnUpdate() {
 
     if (!running) {
         timer -= Time::Delta();
-        if (timer <= 0 && !CombatSteps::IsRacing()) StartEvent(static_cast<Kind>(Random().Below(kAnnouncements.size())));
+        if (timer <= 0 && !CombatSteps::IsRacing())
+            StartEvent(static_cast<Kind>(Random().Below(kAnnouncements.size())));
         return;
     }
     timeLeft -= Time::Delta();
@@ -65,7 +65,9 @@ void OpenWorldEvents::StartEvent(Kind kind) {
     if (!player) return;
 
     running = kind;
-    const bool started = kind == Kind::EggThief ? StartThief() : kind == Kind::MeteorShower ? StartMeteors() : StartStorm();
+    const bool started = kind == Kind::EggThief       ? StartThief()
+                         : kind == Kind::MeteorShower ? StartMeteors()
+                                                      : StartStorm();
     if (!started) return EndEvent();
     OpenWorldMap::Announce(kAnnouncements[static_cast<int>(kind)], kBannerSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);

@@ -6,7 +6,6 @@
 #include "game/dragon/ring_pulse.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/combat/open_world_events.h"
-#include "toolkit/creature/creature.h"
 
 namespace vandrel {
 namespace {

@@ -60,7 +60,8 @@ void OpenWorldEvents::UpdateMeteors() {
 
     if (StonesLeft() == 0) {
         Reward(0, meteorAllGems,
-               Format("All {0} meteor stones collected! (+{1} coins on the way)", stonesTaken, coinsPerMeteor * stonesTaken));
+               Format("All {0} meteor stones collected! (+{1} coins on the way)", stonesTaken,
+                      coinsPerMeteor * stonesTaken));
     } else if (timeLeft <= 0) {
         EndEvent(Format("The meteor shower faded. You collected {0}/{1} stones", stonesTaken, stones.size()));
     } else {
