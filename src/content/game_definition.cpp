@@ -5,6 +5,7 @@
 #include "content/art/ui/theme.h"
 #include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/open_world/open_world_scene.h"
+#include "content/scenes/tutorial/tutorial_scene.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
 #include "content/templates/model_window_template.h"
@@ -14,6 +15,7 @@
 #include "game/core/display_settings.h"
 #include "game/core/loc.h"
 #include "game/core/performance_settings.h"
+#include "game/dragon/dragon_upgrade_applier.h"
 #include "game/dragon/game_feel.h"
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
@@ -38,6 +40,7 @@ void RegisterAssets() {
 void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterOpenWorldScene();
+    RegisterTutorialScene();
 }
 
 void BeforeFirstScene() {
@@ -58,6 +61,7 @@ void AfterFirstScene() {
     UiJuice::Boot();
     LevelUpNotice::Boot();
     GameFeel::Boot();
+    DragonUpgradeApplier::Boot();
     OpenWorldAtlas::Boot();
     OpenWorldElites::Boot();
     OpenWorldEncounters::Boot();

@@ -57,7 +57,11 @@ std::vector<Target> FindTargets(std::string_view text) {
         const TextLabel* label = object->Get<TextLabel>();
         const Object* listener = ListenerOf(*object);
         const bool onControl = listener && !listener->Get<ScrollView>();
-        if (label && onControl && Says(*label, wanted)) targets.push_back({rect, label});
+        if (label && onControl && Says(*label, wanted)) {
+            targets.push_back({rect, label});
+            // A caption may hang outside its control.
+            if (UiRect* control = listener->Get<UiRect>()) targets.push_back({control, label});
+        }
         if (ToUpper(object->Name()) == wanted) targets.push_back({rect});
     }
     std::ranges::stable_partition(targets, [](const Target& target) { return target.label != nullptr; });

@@ -12,4 +12,11 @@ inline bool IsDue(float& timer, float interval) {
     return true;
 }
 
+/// Counts a running timer down, and stops it at 0. True on the call that gets it there.
+inline bool RunsOut(float& timer, float seconds) {
+    if (timer <= 0) return false;
+    timer = timer > seconds ? timer - seconds : 0;
+    return timer == 0;
+}
+
 }  // namespace vandrel

@@ -16,6 +16,8 @@ public:
     static float ComboMultiplier() { return comboMultiplier; }
     /// Missing, switched off or dead.
     static bool Dead(const Creature* creature) { return IsDead(creature) || !creature->IsActiveAndEnabled(); }
+    /// The way that the camera looks, or without one the way that the dragon faces.
+    static Vec3 LookDirection(const Creature& dragon);
     /// Where to aim at a creature.
     static Vec3 TargetPoint(const Creature& creature) { return creature.Center(); }
 
@@ -65,8 +67,11 @@ private:
     Routine Begin();
     void SetTarget(Creature* newTarget);
     void UpdateLock(float seconds);
+    void AssistCamera(float seconds);
     void HookFireballs();
     void AdvanceRoll(float seconds);
+    void SpinModel(float degrees);
+    int StunEnemies() const;
     void OnModeStart(Mode mode, int ability);
     void UpdateCombo(float seconds);
     static void SetComboMultiplier(float multiplier);
@@ -78,6 +83,9 @@ private:
     Ref<Creature> target;
     Ref<OrbitCamera> freeLook;
     CombatHud hud;
+    /// The model's rotation without the roll, and with it.
+    Quat lastBase;
+    Quat lastWritten;
     float rollTimer = 0;
     float rollCooldownTimer = 0;
     float rollSign = 1;

@@ -11,6 +11,9 @@ namespace vandrel {
 /// fast dive. It also widens the camera for a distant target. Only the combo scales their damage.
 class DragonMoves : public Component {
 public:
+    /// After the dragon has moved.
+    static constexpr int kOrder = Creature::kOrder + 1;
+
     /// The living enemies whose bodies reach into a sphere.
     static std::vector<Creature*> EnemiesNear(Vec3 center, float radius);
     /// Takes health directly, scaled by the combo and by the victim's own multiplier.
@@ -42,8 +45,11 @@ private:
 
     Routine TailSwipe();
     Routine Gust();
-    bool ChargeDiveBomb(float seconds);
+    Routine GustRings(Vec3 center, Vec3 direction);
+    void UpdateDiveBomb(float seconds);
     void DiveBomb();
+    /// Hits and pushes the enemies near a point, and counts them.
+    static int Blast(Vec3 center, float radius, float damage, float push);
     void Frame(float amount);
     void UpdateFraming(float seconds);
 
@@ -52,6 +58,7 @@ private:
     Ref<TouchButton> button;
     Ref<OrbitCamera> freeLook;
     std::array<OrbitCamera::Orbit, 3> baseOrbits{};
+    Vec3 lastPos{};
     float timer = 0;
     float diveBombTimer = 0;
     float fastDiveTime = 0;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/render/particles.h"
+#include "engine/math/color.h"
 #include "game/progress/object_upgrades.h"
 #include "toolkit/creature/damage.h"
 
 namespace vandrel {
+
+class ObjectEnabler;
 
 /// Writes the chosen dragon's progression into her creature, a frame after the scene starts. Everything is worked out
 /// from the values that it first found, so refreshing never compounds.
@@ -33,6 +36,8 @@ public:
     /// Applies the combo to the melee dealers.
     void RefreshMelee();
     float MultiplierFor(const DamageDealer& dealer, bool isEffect) const;
+    /// Her own dealers, and those of the effects that she has played lately.
+    std::size_t KnownDealerCount() const { return baseDamage.size(); }
 
 private:
     struct KnownDealer {
@@ -40,19 +45,18 @@ private:
         float baseValue;
         bool isEffect;
     };
-    struct BreathColor {
-        Ref<ParticleSystem> particles;
-        Color original;
-    };
 
     void OnStart() override { Run(Begin()); }
 
     Routine Begin();
+    bool ChooseUpgrades(const ObjectEnabler& enabler);
+    Object* ShownDragon(const ObjectEnabler& enabler) const;
     void ComputeMultipliers();
     void ApplyStats();
     void ApplyDefence();
     void HookEffects();
     void ScaleDealers(Object& root, bool isEffect);
+    void Rescale(const KnownDealer& known) const;
     void ApplyAbilityVisuals();
     void TintBreath();
     void LogResult() const;
@@ -66,7 +70,8 @@ private:
     float meleeMultiplier = 1;
     float fireMultiplier = 1;
     std::vector<KnownDealer> baseDamage;
-    std::vector<BreathColor> originalBreathColors;
+    /// Of the breath's particle systems and lights.
+    std::unordered_map<EntityId, Color> originalBreathColors;
     std::optional<float> baseDamageTaken;
     std::optional<Vec3> baseScale;
     bool statsApplied = false;

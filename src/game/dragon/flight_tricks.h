@@ -27,11 +27,6 @@ public:
     const std::string& LastTrick() const { return lastTrick; }
 
 private:
-    struct Trick {
-        const char* name;
-        int points;
-    };
-
     void OnUpdate() override;
 
     bool FindDragon();
@@ -39,7 +34,7 @@ private:
     void WatchRollsAndDives();
     void WatchLowPass(float seconds);
     void WatchThermals();
-    void Score(Trick trick);
+    void Score(const char* trick, int points);
     void StyleBoost(const std::string& trickText);
     int RollCount() const;
     int DiveCount() const;

@@ -10,7 +10,9 @@
 #include "game/dragon/camera_claims.h"
 #include "game/dragon/camera_shake.h"
 #include "game/dragon/combat_juice.h"
+#include "game/dragon/dragon_flight_stamina.h"
 #include "game/dragon/flight_feel.h"
+#include "game/dragon/gamepad_input.h"
 #include "game/dragon/haptics.h"
 #include "game/dragon/revive_guard.h"
 #include "game/progress/dragon_levels.h"
@@ -65,12 +67,14 @@ void GameFeel::OnStart() {
     GameAudio::Ensure();
     Owner().GetOrAdd<FlightFeel>();
     Owner().GetOrAdd<ReviveGuard>();
+    Owner().GetOrAdd<GamepadInput>();
 }
 
 void GameFeel::OnUpdate() {
     TakeShakeBack();
     if (!TrackPlayer() || Time::Scale() == 0) return;
     FeelOwnWounds();
+    FeelDiveBoosts();
     if (IsDue(refreshTimer, kRefreshSeconds)) RefreshEnemies();
     if (IsDue(pollTimer, kPollSeconds)) PollEnemies();
 }
@@ -89,6 +93,13 @@ void GameFeel::FeelOwnWounds() {
     Haptics::Pulse(30 + FloorToInt(120 * fraction));
     CameraShake::Shake(0.15f + 1.2f * fraction, 0.25f);
     GameAudio::Hit(fraction >= kHeavyWound);
+}
+
+void GameFeel::FeelDiveBoosts() {
+    const auto* flight = Owner().Get<DragonFlightStamina>();
+    if (!flight || std::exchange(diveBoosts, flight->DiveBoostsEarned()) == flight->DiveBoostsEarned()) return;
+    Haptics::Pulse(25);
+    CameraShake::Shake(0.18f, 0.35f);
 }
 
 void GameFeel::RefreshEnemies() {

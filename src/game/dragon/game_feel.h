@@ -35,6 +35,7 @@ private:
 
     bool TrackPlayer();
     void FeelOwnWounds();
+    void FeelDiveBoosts();
     void RefreshEnemies();
     void PollEnemies();
     void ReportHit(Creature& enemy, float healthBefore);
@@ -43,6 +44,7 @@ private:
 
     Ref<Creature> player;
     float lastHealth = 0;
+    int diveBoosts = 0;
     std::vector<WatchedEnemy> enemies;
     float refreshTimer = 0;
     float pollTimer = 0;

@@ -9,8 +9,7 @@ class GamepadInput : public Component {
 public:
     /// As of the latest check, which is made every two seconds.
     static bool Connected() { return connected; }
-    /// Raised by a pause button while time is stopped and the HUD's own is not there to click: the pause menu resumes.
-    static Signal<>& ResumeWanted();
+    /// Clicks the HUD's pause button, or resumes where the pause menu has hidden that.
     static void PressPause();
 
     float cameraSpeedX = 160;   ///< Degrees per second at full stick.

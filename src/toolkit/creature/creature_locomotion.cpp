@@ -28,7 +28,7 @@ constexpr float kHoverClimbSpeed = 12;
 /// Below this speed a flyer rises and sinks level; above it, it points where it goes.
 constexpr float kFullPitchSpeed = 12;
 /// A climb is shallower than a dive.
-constexpr float kClimbPitchShare = 0.75f;
+constexpr float kClimbPitchShare = 0.88f;
 constexpr float kHoverTurnBoost = 1.35f;
 constexpr float kMaxBank = 42;
 constexpr float kFlareHeight = 12;

@@ -33,6 +33,8 @@ void Fade(Painter& painter);
 void HudCircle(Painter& painter);
 void HudPill(Painter& painter);
 void StickBase(Painter& painter);
+/// A golden ring with a glow, to put round a control.
+void HighlightRing(Painter& painter);
 void StickKnob(Painter& painter);
 /// The track of the climb-and-dive control.
 void LiftTrack(Painter& painter);

@@ -40,6 +40,14 @@ void StickBase(Painter& painter) {
     painter.Fill(Chevron(radius - 11).Repeated(4), kWhite.WithAlpha(0.75f));
 }
 
+void HighlightRing(Painter& painter) {
+    constexpr Color kGlow{1, 0.82f, 0.3f, 0.14f};
+    const Figure disc = Disc({}, painter.Size().x / 2 - 14);
+    for (const float width : {26.0f, 21.0f, 16.0f, 12.0f}) painter.Fill(disc.Stroke(width), kGlow);
+    painter.Fill(disc.Stroke(8), Color{1, 0.8f, 0.25f});
+    painter.Fill(disc.Stroke(3.5f), Color{1, 0.98f, 0.85f});
+}
+
 void StickKnob(Painter& painter) {
     const float radius = painter.Size().x / 2 - 7;
     painter.Emboss(Disc({0, 1}, radius), kGold, 3);

@@ -141,6 +141,7 @@ void Catalogue::AddHudSurfaces() {
     Surface("hud_pill", {110, 78}, Border(38), HudPill, kSoft);
     Surface("hud_bar_fill", {128, 20}, {9, 6, 9, 6}, With(BarFill, Color::Hex(0xb0a8b8)));
     Surface("hud_bar_frame", {64, 32}, Border(15), BarRim, kLarge);
+    Surface("hud_highlight", {160, 160}, kWhole, HighlightRing);
     Surface("hud_stick_base", {160, 160}, kWhole, StickBase);
     Surface("hud_stick_knob", {84, 84}, kWhole, StickKnob);
     Surface("hud_lift_track", {64, 170}, {31, 44, 31, 44}, LiftTrack);

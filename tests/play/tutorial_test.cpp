@@ -1,0 +1,70 @@
+#include "content/scenes/tutorial/tutorial_isle.h"
+#include "game/core/wallet.h"
+#include "game/dragon/dragon_nest.h"
+#include "game/dragon/tutorial_manager.h"
+#include "support/fixtures.h"
+#include "toolkit/creature/creature.h"
+
+namespace vandrel {
+namespace {
+
+class TutorialPlay : public PlayTest {
+protected:
+    /// Each control is hidden until its step, and one touch moves on exactly one step.
+    void TakeTheLesson() {
+        Start("Tutorial");
+        Seconds(0.5);
+        const std::pair<const char*, TutorialStep> touches[] = {
+            {"Joystick", TutorialStep::ScreenTouch},    {"Look Pad", TutorialStep::Run},
+            {"Button-Run", TutorialStep::Fly},          {"Button-Fly", TutorialStep::FlyUp},
+            {"Fly Up And Down", TutorialStep::FlyDown}, {"Fly Up And Down", TutorialStep::Attack},
+            {"Bite", TutorialStep::SwitchAttack},       {"Button", TutorialStep::Wait}};
+        EXPECT_FALSE(CanTap("Button-Fly"));
+        for (const auto& [control, next] : touches) {
+            EXPECT_FALSE(CanTap("Button-Roll"));
+            Tap(control);
+            Seconds(1);
+            ASSERT_EQ(Find<TutorialManager>()->Step(), next) << control;
+            EXPECT_EQ(ObjectsNamed("Highlight").size(), 1);
+            EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+        }
+    }
+};
+
+TEST_F(TutorialPlay, TheLessonByTouchPaysOnce) {
+    Start("Tutorial");
+    const int coins = Wallet::Coins();
+    TakeTheLesson();
+    EXPECT_TRUE(Creature::Player()->IsFlying());
+    EXPECT_TRUE(Shows("Tutorial complete!  +500 coins"));
+    EXPECT_TRUE(CanTap("Button-Roll"));
+    EXPECT_EQ(Wallet::Coins(), coins + 500);
+
+    TakeTheLesson();
+    EXPECT_FALSE(Shows("Tutorial complete!"));
+    EXPECT_EQ(Wallet::Coins(), coins + 500);
+    EXPECT_TRUE(CanTap("Main Menu"));
+}
+
+TEST_F(TutorialPlay, TheNestFillsOnlyWhileSheRestsInIt) {
+    Start("Tutorial");
+    DragonNest& nest = *Find<DragonNest>();
+    nest.maxEggs = 3;
+    Seconds(2);
+    Creature::Player()->Teleport(TutorialIsle::OnGround(TutorialIsle::kNest));
+    Hold(Key::W);
+    Hold(Key::D);
+    Seconds(3);
+    EXPECT_EQ(nest.CurrentEggs(), 0);
+
+    Hold(Key::W, false);
+    Hold(Key::D, false);
+    Until([&] { return nest.CurrentEggs() == 1; }, 3, "the first egg");
+    Seconds(1.5);
+    EXPECT_EQ(nest.CurrentEggs(), 2);
+    Seconds(4);
+    EXPECT_EQ(nest.Owner().ChildCount(), 3);
+}
+
+}  // namespace
+}  // namespace vandrel
