@@ -10,6 +10,7 @@
 #include "game/core/notification_script.h"
 #include "game/core/reviews.h"
 #include "game/menu/app_services.h"
+#include "game/menu/menu_music.h"
 #include "game/menu/sound_manager.h"
 
 namespace vandrel {
@@ -58,6 +59,7 @@ void BuildMainMenu() {
     AddAppServices();
     if (!NotificationScript::InstanceExists()) Object::Create("Notifications").Add<NotificationScript>();
     Object::Create("Rating").Add<RatingScript>();
+    Object::Create("Music").Add<MenuMusic>();
     AddSoundCues(Object::Create("Sound Cues"));
 
     const MenuScene menu = AddController();
