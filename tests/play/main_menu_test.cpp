@@ -150,7 +150,7 @@ TEST_F(MainMenuPlay, ALinkHasAButtonOnlyOnceItIsConfigured) {
 }
 
 TEST_F(MainMenuPlay, NoTextIsCutOffOnAnyScreen) {
-    for (const Int2 size : {Int2{1280, 720}, {1024, 768}, {2520, 1080}}) {
+    for (const Int2& size : {Int2{1280, 720}, {1024, 768}, {2520, 1080}}) {
         Start("MainMenu");
         Resize(size);
         Seconds(0.6);
