@@ -1,5 +1,6 @@
 #include "toolkit/touch/touch_button.h"
 
+#include "engine/gui/gui.h"
 #include "engine/scene/time.h"
 
 namespace vandrel {
@@ -38,7 +39,9 @@ void SpriteAnimator::Show(bool held) {
 
 void KeyShortcut::OnUpdate() {
     if ((Time::Scale() == 0 && !whilePaused) || !StateOf(keys).pressed) return;
-    if (auto* button = Owner().Get<Button>()) button->Press();
+    const Graphic* topmost = Gui::HitTest(RectOf(*this).ScreenBox().Center());
+    const bool covered = topmost && !topmost->Owner().IsWithin(Owner());
+    if (auto* button = Owner().Get<Button>(); button && !covered) button->Press();
 }
 
 }  // namespace vandrel

@@ -53,7 +53,7 @@ private:
     float pressedShare = 0;
 };
 
-/// Presses the interface button on its object by a key, while game time runs.
+/// Presses the interface button on its object by a key, while game time runs and nothing covers it.
 class KeyShortcut : public Component {
 public:
     std::vector<Key> keys;

@@ -4,6 +4,7 @@
 #include "engine/device/preferences.h"
 #include "engine/gui/toggle_group.h"
 #include "game/core/game_manager.h"
+#include "game/menu/home_dragon_showcase.h"
 #include "game/menu/loading_menu.h"
 #include "game/progress/journal_data.h"
 #include "game/progress/world_flags.h"
@@ -118,6 +119,22 @@ TEST_F(MenuPagesTest, ALoadThatCannotStartGivesTheMenuBack) {
     AddPage<LoadingMenu>("Loading").Load("Nowhere");
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(Logged("could not be loaded"), 1);
+}
+
+TEST_F(MenuPagesTest, TheHomeDragonsPicturePressesTheUpgradeButton) {
+    Object::Create("Showcase").Add<HomeDragonShowcase>().roster = {"Unknown"};
+    Frames(2);
+    EXPECT_FALSE(CanTap("Dragon Showcase"));
+
+    auto& home = AddPage("Home");
+    UiRect& buttons = UiKit::Rect("HomeMenu", home).Stretch();
+    std::string pressed;
+    for (const char* label : {"Pass", " Upgrade "})
+        UiKit::Btn(buttons, label, UiKit::Style::Gray, 200, 80, [&pressed, label] { pressed += label; });
+    home.Show();
+    Seconds(0.6);
+    Tap("Dragon Showcase");
+    EXPECT_EQ(pressed, " Upgrade ");
 }
 
 TEST(LoadingTips, HalfAreLoreOnceSomeIsFound) {

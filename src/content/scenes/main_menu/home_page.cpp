@@ -70,7 +70,7 @@ void AddBackground(Object& page) {
     // Dusk gathers behind the dragon, so that any colour of hers stands out from the red rock.
     RectOf(AddPicture(background, "Dusk", "image_glow_circle", Color::Hex(0x24104d, 0.9f)))
         .Place(kStage, {}, {1400, 1400});
-    RectOf(AddPicture(background, "Rays", "sunburst", {1, 0.82f, 0.55f, 0.4f})).Place(kStage, {}, {900, 900});
+    RectOf(AddPicture(background, "Rays", "sunburst", {1, 0.78f, 0.45f, 0.24f})).Place(kStage, {}, {900, 900});
 }
 
 void AddPlayButton(const MenuScene& menu, UiNode parent) {

@@ -34,7 +34,7 @@ Object& AddBlankPage(const MenuScene& menu, std::string name) {
 
 PageFrame AddPageFrame(const MenuScene& menu, std::string name, std::string title) {
     Object& page = AddBlankPage(menu, std::move(name));
-    Image& background = AddPicture(page, "Background", "blank", kShade.WithAlpha(0.55f));
+    Image& background = AddPicture(page, "Background", "blank", Color::Hex(0x220f52, 0.66f));
     RectOf(background).Stretch();
     AddShade(background, true, 320, 0.85f);
 
