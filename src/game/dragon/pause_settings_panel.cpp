@@ -7,6 +7,7 @@
 #include "game/core/loc.h"
 #include "game/dragon/camera_shake.h"
 #include "game/dragon/combat_juice.h"
+#include "game/dragon/dragon_upgrade_applier.h"
 #include "game/dragon/haptics.h"
 #include "game/dragon/pause_settings.h"
 #include "game/progress/dragon_abilities.h"
@@ -91,6 +92,7 @@ void AddFeelRow(UiRect& popup) {
     RefreshBreath(breath);
     breath.clicked.Connect([button = Ref(breath)] {
         DragonAbilities::SetIceBreath(!DragonAbilities::IceBreath());
+        if (DragonUpgradeApplier* applier = DragonUpgradeApplier::Current()) applier->RefreshAbilities();
         RefreshBreath(*button);
     });
 }
