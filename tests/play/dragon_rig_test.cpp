@@ -20,7 +20,7 @@ using TricksPlay = DragonRigTest;
 TEST_F(UpgradesPlay, ProgressionReachesTheChosenDragonAndNeverCompounds) {
     Preferences::SetInt("Dragons", 15);
     Roster()[15].upgrades.SetUpgradeLevel(2);
-    Begin();
+    Arrive();
     Creature& dragon = Dragon();
     const auto expectGrowth = [&](float growth) {
         EXPECT_FLOAT_EQ(dragon.health.max, 165 * growth);

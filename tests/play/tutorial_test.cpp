@@ -43,7 +43,8 @@ TEST_F(TutorialPlay, TheLessonByTouchPaysOnce) {
     TakeTheLesson();
     EXPECT_FALSE(Shows("Tutorial complete!"));
     EXPECT_EQ(Wallet::Coins(), coins + 500);
-    EXPECT_TRUE(CanTap("Main Menu"));
+    Tap("Main Menu");
+    UntilScene("MainMenu", 2);
 }
 
 TEST_F(TutorialPlay, TheNestFillsOnlyWhileSheRestsInIt) {

@@ -1,29 +1,14 @@
 #pragma once
 
-#include "content/scenes/flying_kit/flying_kit.h"
-#include "content/scenes/services.h"
 #include "engine/scene/assets.h"
 #include "game/dragon/dragon_combat.h"
-#include "support/fixtures.h"
-#include "support/ground.h"
-#include "toolkit/creature/ai_brain.h"
+#include "support/proving_ground.h"
 
 namespace vandrel {
 
-/// The flying kit alone on a wide plain, with the dragon at the origin, facing along z.
-class DragonRigTest : public PlayTest {
+/// The proving ground, for trying the dragon's own moves.
+class DragonRigTest : public ProvingGroundTest {
 protected:
-    void Begin() {
-        Scenes::Register("Plain", {.build = [] {
-                             AddServices();
-                             AddGround({-1000, 0, -1000}, 2000, [](Vec2) { return 0.0f; });
-                             AddFlyingKit({});
-                         }});
-        Start("Plain");
-        Seconds(0.5);
-    }
-
-    static Creature& Dragon() { return *Creature::Player(); }
     static DragonCombat& Combat() { return *DragonCombat::Current(); }
 
     /// A sturdy raider that stands still.

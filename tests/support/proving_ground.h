@@ -13,7 +13,10 @@ namespace vandrel {
 /// The player's whole rig and HUD on an empty plain, where she stands at the origin and faces north.
 class ProvingGroundTest : public PlayTest {
 protected:
-    void Begin(const std::string& sceneName = "Proving Ground") {
+    static constexpr const char* kSceneName = "Proving Ground";
+
+    /// With the stats that her upgrades give her.
+    void Arrive(const std::string& sceneName = kSceneName) {
         Start();
         const auto build = [] {
             AddServices();
@@ -23,6 +26,11 @@ protected:
         Scenes::Register(sceneName, {build});
         Start(sceneName);
         Seconds(1);
+    }
+
+    /// With 100 health that does not mend, and no armour.
+    void Begin(const std::string& sceneName = kSceneName) {
+        Arrive(sceneName);
         Dragon().health.Reset(100);
         Dragon().health.regenRate = 0;
         Dragon().Owner().Get<DamageReceiver>()->multiplier = 1;
