@@ -10,7 +10,7 @@ namespace {
 void PaintEverySprite(benchmark::State& state) {
     for (auto _ : state) {
         const std::vector<std::string> names = RegisterSprites();
-        for (const std::string& name : names) benchmark::DoNotOptimize(FindSprite(name));
+        for (const std::string& name : names) benchmark::DoNotOptimize(FindSprite(name)->bitmap.Get().width);
         state.counters["sprites"] = static_cast<double>(names.size());
     }
 }
