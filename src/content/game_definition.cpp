@@ -22,6 +22,7 @@
 #include "game/ui/ui_juice.h"
 #include "game/world/combat/open_world_elites.h"
 #include "game/world/combat/open_world_encounters.h"
+#include "game/world/explore/open_world_traversal.h"
 #include "game/world/open_world_atlas.h"
 
 namespace vandrel {
@@ -65,6 +66,7 @@ void AfterFirstScene() {
     OpenWorldAtlas::Boot();
     OpenWorldElites::Boot();
     OpenWorldEncounters::Boot();
+    OpenWorldTraversal::Boot();
 }
 
 }  // namespace

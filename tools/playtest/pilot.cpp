@@ -73,6 +73,15 @@ void Pilot::FrameTowards(Vec3 point, FlightPlan plan, bool sprint) {
     Frame(intent);
 }
 
+void Pilot::FrameThrough(Vec3 center, Vec3 normal, float radius) {
+    constexpr float kRunUp = 35;
+    const Vec3 offset = Dragon().Center() - center;
+    const float before = -Dot(offset, normal);
+    const float aside = Length(ProjectOnPlane(offset, normal));
+    const bool linedUp = before > 0 && aside < radius * 0.8f + 2 * before;
+    FrameTowards(center + normal * (linedUp ? radius / 4 : -kRunUp), {.clearance = 3}, linedUp);
+}
+
 void Pilot::FrameOnFootTowards(Vec3 point) {
     if (Dragon().IsFlying()) return FrameOfLanding();
     Intent intent = SteerOnGround(Dragon(), point - Dragon().Position());

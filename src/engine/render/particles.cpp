@@ -35,7 +35,8 @@ Ray Launch(const EmitterShape& shape) {
         }
         case Kind::Cone:
         case Kind::Circle: {
-            const Vec3 point{Dice().InCircle(), 0};
+            const Vec2 anywhere = Dice().InCircle();
+            const Vec3 point{Lerp(Normalize(anywhere), anywhere, shape.thickness), 0};
             const float tilt = shape.kind == Kind::Cone ? Radians(shape.angle) * Length(point) : kPi / 2;
             return {point * shape.radius, Normalize(point) * std::sin(tilt) + kForward * std::cos(tilt)};
         }

@@ -22,6 +22,8 @@ struct EmitterShape {
     float radius = 1;
     float angle = 25;
     Vec3 size{1, 1, 1};
+    /// The share of a disc's radius, from its rim inwards, that particles are born in.
+    float thickness = 1;
 };
 
 struct ParticleSettings {

@@ -20,6 +20,9 @@ inline constexpr std::string_view kSecret = "OW_Secret_";
 inline constexpr std::string_view kChest = "OW_Chest_";
 inline constexpr std::string_view kRaceGold = "OW_RaceGold_";
 inline constexpr std::string_view kRaceDone = "OW_RaceDone_";
+inline constexpr std::string_view kCourseBest = "OW_RaceBest_";
+inline constexpr std::string_view kSlalomBest = "OW_Slalom_";
+inline constexpr std::string_view kPerch = "OW_Perch_";
 inline constexpr std::string_view kCampCleared = "OW_CampCleared_";
 
 inline constexpr std::string_view kArenaBest = "ArenaMode_Best";

@@ -55,6 +55,13 @@ TexturePtr Paint(Picture picture) {
     return Texture::Create(std::move(bitmap));
 }
 
+/// Across a ribbon: a rounded band with a dark rim, which reads against sand, snow and sky alike, inside a faint glow.
+Color Hoop(Vec2 point) {
+    const float across = std::abs(point.y);
+    const float shade = Lerp(1, 0.45f, SmoothStep(0.3f, 0.62f, across)) + 0.55f * SmoothStep(0.64f, 0.72f, across);
+    return kWhite.Shaded(shade).WithAlpha(across < 0.66f ? 1 : 0.45f * SmoothStep(1, 0.66f, across));
+}
+
 void Register(const char* name, Material::Blend blend, Picture picture) {
     Assets<Material>::Register(name, [=] {
         return Material{.texture = picture ? Paint(picture) : nullptr, .blend = blend, .lit = false, .twoSided = true};
@@ -73,6 +80,7 @@ void RegisterEffectMaterials() {
     Register("Shockwave", Additive, Ring);
     Register("Beam", Additive, BrightLine);
     Register("Trail", Alpha, SoftLine);
+    Register("Ring", Alpha, Hoop);
     Register("Unlit", Alpha, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/open_world/open_world_core.h"
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_places.h"
+#include "content/scenes/open_world/open_world_races.h"
 #include "content/scenes/services.h"
 #include "engine/scene/scene.h"
 #include "game/core/open_world_placement.h"
@@ -24,6 +25,7 @@ void BuildOpenWorld() {
     AddPlayer();
     BuildOpenWorldCore();
     BuildOpenWorldCombat();
+    BuildOpenWorldRaces();
 }
 
 }  // namespace

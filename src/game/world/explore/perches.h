@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/open_world_placement.h"
+#include "toolkit/creature/creature.h"
+
+namespace vandrel {
+
+/// The high places of each terrain. Flying to one syncs it, once, which clears the map around it.
+class Perches {
+public:
+    /// With the perch's point, for whoever shows the view from there.
+    static Signal<Vec3>& Synced();
+
+    void Build(Object& parent, const TerrainList& terrains);
+    void Update(const Creature& player);
+
+    /// On the ground.
+    const std::vector<Vec3>& Points() const { return points; }
+    int SyncedCount() const;
+
+private:
+    void FindOn(const Terrain& terrain, const TerrainList& terrains);
+    void Sync(int index);
+
+    std::vector<Vec3> points;
+    /// Null once synced.
+    std::vector<Ref<Object>> orbs;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,85 @@
+#include "game/world/explore/wind_streams.h"
+
+#include <algorithm>
+
+#include "engine/math/format.h"
+#include "game/dragon/ring_pulse.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kStreamCount = 6;
+constexpr int kTries = 30;
+constexpr std::size_t kLeastPoints = 4;
+constexpr std::size_t kMostPoints = 8;
+constexpr float kStartMargin = 80;
+constexpr float kEdgeMargin = 60;
+constexpr float kStep = 60;
+constexpr float kMaxTurn = 20;
+constexpr Range kHeight{55, 80};
+constexpr float kWidth = 2.5f;
+constexpr float kShowWithin = 260;
+constexpr float kRideWithin = 16;
+constexpr float kLeastAlignment = 0.4f;
+
+Box2 WorldRectangle(const TerrainList& terrains) {
+    Box2 world = terrains.front()->Area();
+    for (const Terrain* terrain : terrains) {
+        world = {glm::min(world.min, terrain->Area().min), glm::max(world.max, terrain->Area().max)};
+    }
+    return world;
+}
+
+std::vector<Vec3> TryStream(const TerrainList& terrains, SeededRandom& random) {
+    const Box2 world = WorldRectangle(terrains);
+    const float x = random.Between(world.min.x, world.max.x);
+    Vec3 probe{x, 0, random.Between(world.min.y, world.max.y)};
+    if (!OpenWorldPlacement::InsideWorld(terrains, probe, kStartMargin)) return {};
+
+    std::vector<Vec3> points;
+    float heading = random.Between(0, 360);
+    do {
+        points.push_back(OpenWorldPlacement::OnGround(terrains, probe) + kUp * random.In(kHeight));
+        heading += random.Between(-kMaxTurn, kMaxTurn);
+        probe += YawDirection(heading) * kStep;
+    } while (OpenWorldPlacement::InsideWorld(terrains, probe, kEdgeMargin) && points.size() < kMostPoints);
+    return points;
+}
+
+}  // namespace
+
+void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, const Material& material) {
+    SeededRandom random(seed);
+    for (int stream = 0; stream < kStreamCount; ++stream) {
+        std::vector<Vec3> points;
+        for (int attempt = 0; attempt < kTries && points.size() < kLeastPoints; ++attempt) points = TryStream(terrains, random);
+        if (points.size() < kLeastPoints) continue;
+
+        LineRenderer& line = AddLine(parent.CreateChild(Format("Wind Stream {0}", stream)), kWhite.WithAlpha(0.16f), kWidth);
+        line.material = material;
+        line.startColor.a = 0.03f;
+        line.worldSpace = true;
+        line.points = std::move(points);
+        lines.emplace_back(line);
+    }
+}
+
+void WindStreams::ShowNear(Vec3 point) const {
+    for (LineRenderer* line : lines) {
+        line->SetEnabled(std::ranges::any_of(line->points, [&](Vec3 own) { return Distance(own, point) < kShowWithin; }));
+    }
+}
+
+bool WindStreams::InWind(Vec3 position, Vec3 velocity) const {
+    for (const LineRenderer* line : lines) {
+        for (std::size_t i = 1; i < line->points.size(); ++i) {
+            const Vec3 from = line->points[i - 1];
+            const Vec3 to = line->points[i];
+            if (Distance(position, ClosestOnSegment(position, from, to)) > kRideWithin) continue;
+            if (Length(velocity) <= 1 || Dot(Normalize(velocity), Normalize(to - from)) >= kLeastAlignment) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vandrel
