@@ -23,6 +23,7 @@
 #include "game/world/combat/open_world_elites.h"
 #include "game/world/combat/open_world_encounters.h"
 #include "game/world/explore/open_world_traversal.h"
+#include "game/world/explore/open_world_wildlife.h"
 #include "game/world/open_world_atlas.h"
 
 namespace vandrel {
@@ -67,6 +68,7 @@ void AfterFirstScene() {
     OpenWorldElites::Boot();
     OpenWorldEncounters::Boot();
     OpenWorldTraversal::Boot();
+    OpenWorldWildlife::Boot();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "game/world/explore/open_world_ring_races.h"
 #include "game/world/explore/open_world_thermals.h"
 #include "game/world/explore/open_world_traversal.h"
-#include "playtest/pilot.h"
+#include "playtest/follow.h"
 #include "support/fixtures.h"
 
 namespace vandrel {
@@ -47,7 +47,7 @@ protected:
     /// Returns what the HUD says at the end.
     std::string FlyCourse(int course) {
         StartCourse(course);
-        pilot.Repeat([&] { Through(*Races().NextRing()); }, [] { return !Races().IsRacing(); }, 120, "end the race");
+        pilot.Repeat([&] { FollowOneFrame(pilot); }, [] { return !Races().IsRacing(); }, 120, "end the race");
         return FindObject("Race UI")->GetBelow<TextLabel>()->text;
     }
 
@@ -79,7 +79,7 @@ TEST_F(RacesPlay, ThePlacesAreFrozen) {
     for (const auto& course : Traversal().slaloms.Courses()) places += Place(course.start.center) + ", ";
     places += "| ";
     for (const Vec3& perch : Traversal().perches.Points()) places += Place(perch) + ", ";
-    EXPECT_EQ(places, "");
+    EXPECT_EQ(places, "284 430, 209 1613, 630 1417, 1071 141, 210 828, 246 1195, | 225 1463, 711 1386, 659 671, | " "875 563, 313 156, 250 1234, 47 1398, 891 1586, 625 1563, 1141 244, 1253 141, ");
     EXPECT_EQ(Find<OpenWorldThermals>()->Count(), 8);
     EXPECT_EQ(Traversal().winds.Lines().size(), 6u);
 }
@@ -129,7 +129,6 @@ TEST_F(RacesPlay, ARaceEndsByLandingOrByTheClock) {
 TEST_F(RacesPlay, RaceModeIsFinishedByHerAndByTheRivals) {
     Begin(OpenWorldModes::Mode::Race);
     auto& race = *Find<OpenWorldRaceMode>();
-    race.menuScene = "OpenWorld";
     Until("Race starts in 1...", 3);
     const int coins = Wallet::Coins();
 
@@ -146,15 +145,14 @@ TEST_F(RacesPlay, RaceModeIsFinishedByHerAndByTheRivals) {
     EXPECT_THAT(Until("You finished 4th!", 1), testing::EndsWith("  NEW BEST!   +100 coins"));
     EXPECT_GE(Wallet::Coins(), coins + 100);
 
-    const int loads = Scenes::LoadCount();
-    Until([&] { return Scenes::LoadCount() > loads; }, 8, "the way out");
+    UntilScene("MainMenu", 8);
 }
 
 TEST_F(RacesPlay, ThePilotFinishesEachSlalom) {
     Begin();
     for (int course = 0; course < 3; ++course) {
         StartSlalom(course);
-        pilot.Repeat([&] { pilot.FrameTowards(Traversal().slaloms.NextGate()->center, {.clearance = 2}, false); },
+        pilot.Repeat([&] { FollowOneFrame(pilot); },
                      [] { return !Traversal().InSlalom(); }, 80, "end the slalom");
         EXPECT_THAT(FindObject("Traversal UI")->GetBelow<TextLabel>()->text, HasSubstr("New best!  +200 coins"));
         EXPECT_GT(OpenWorldTraversal::SlalomBest(course), 0);

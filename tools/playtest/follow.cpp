@@ -4,7 +4,7 @@ namespace vandrel {
 namespace {
 
 /// The most pressing first.
-const std::vector<Pursuit (*)(Pilot&)> kObjectives = {};
+const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueRings};
 
 }  // namespace
 

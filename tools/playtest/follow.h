@@ -22,5 +22,6 @@ Pursuit FollowOneFrame(Pilot& pilot);
 FollowResult Follow(Playtest& game, double limitSeconds);
 
 // The kinds of objective, a file each in objectives/. The table in follow.cpp gives their order.
+Pursuit PursueRings(Pilot& pilot);
 
 }  // namespace vandrel

@@ -136,7 +136,7 @@ void Hideout(Layout& layout) {
     layout.PutArc(Brazier, {kForestDen, 13}, {180, 260}, 2);
 }
 
-/// The nest's decorations and the lore stones are copies of these, found by name.
+/// The nest's decorations are copies of these, found by name.
 void Props(Layout& layout) {
     layout.Put(GreyRock, kHideout + Vec2(-52, -38)).name = "Prop_Rock_05";
     layout.Put(Barrel, kHideout + Vec2(-27, -14)).name = "Prop_Barrel";

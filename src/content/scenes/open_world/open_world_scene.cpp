@@ -6,6 +6,7 @@
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_places.h"
 #include "content/scenes/open_world/open_world_races.h"
+#include "content/scenes/open_world/open_world_home.h"
 #include "content/scenes/services.h"
 #include "engine/scene/scene.h"
 #include "game/core/open_world_placement.h"
@@ -26,6 +27,7 @@ void BuildOpenWorld() {
     BuildOpenWorldCore();
     BuildOpenWorldCombat();
     BuildOpenWorldRaces();
+    BuildOpenWorldHome();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Material Named(std::string_view name) {
 }  // namespace
 
 void OpenWorldTraversal::Boot() {
-    OpenWorldModes::OnEachVisit([] {
+    OpenWorldModes::OnEveryLoad([] {
         if (!Find<OpenWorldTraversal>()) Object::Create("Open World Traversal").Add<OpenWorldTraversal>();
     });
 }

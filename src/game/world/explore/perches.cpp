@@ -10,6 +10,7 @@
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_flight_stamina.h"
 #include "game/progress/dragon_pass.h"
+#include "game/story/story_cinematic.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
@@ -34,11 +35,6 @@ std::string KeyOf(int perch) { return WorldFlags::Numbered(WorldFlags::kPerch, p
 bool IsSynced(int perch) { return Preferences::GetFlag(KeyOf(perch)); }
 
 }  // namespace
-
-Signal<Vec3>& Perches::Synced() {
-    static Signal<Vec3> signal;
-    return signal;
-}
 
 void Perches::Build(Object& parent, const TerrainList& terrains) {
     for (const Terrain* terrain : terrains) FindOn(*terrain, terrains);
@@ -77,7 +73,7 @@ void Perches::FindOn(const Terrain& terrain, const TerrainList& terrains) {
 
 void Perches::Update(const Creature& player) {
     for (int i = 0; i < std::ssize(points); ++i) {
-        if (orbs[i] && Distance(player.Position(), points[i]) <= kSyncDistance) Sync(i);
+        if (orbs[i] && Distance(player.Position(), points[i]) <= kSyncDistance) Sync(i, player.Yaw());
     }
 }
 
@@ -87,7 +83,7 @@ int Perches::SyncedCount() const {
     return count;
 }
 
-void Perches::Sync(int index) {
+void Perches::Sync(int index, float viewYaw) {
     Preferences::StoreFlag(KeyOf(index));
     std::exchange(orbs[index], nullptr)->Destroy();
     if (OpenWorldAtlas* atlas = OpenWorldAtlas::Instance()) atlas->RevealAround(points[index], kRevealRadius);
@@ -97,7 +93,7 @@ void Perches::Sync(int index) {
     OpenWorldMap::Announce(
         Loc::T(Format("Perch synced! The map is clearer around you.  {0}/{1}", SyncedCount(), points.size())), 4);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
-    Synced().Emit(points[index]);
+    StoryCinematic::Play({{.focus = points[index] + kUp * 4.0f, .yawFrom = viewYaw, .yawTo = viewYaw + 120, .pitch = 18, .distance = 40, .seconds = 3.5f}});
 }
 
 }  // namespace vandrel

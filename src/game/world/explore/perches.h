@@ -8,9 +8,6 @@ namespace vandrel {
 /// The high places of each terrain. Flying to one syncs it, once, which clears the map around it.
 class Perches {
 public:
-    /// With the perch's point, for whoever shows the view from there.
-    static Signal<Vec3>& Synced();
-
     void Build(Object& parent, const TerrainList& terrains);
     void Update(const Creature& player);
 
@@ -20,7 +17,7 @@ public:
 
 private:
     void FindOn(const Terrain& terrain, const TerrainList& terrains);
-    void Sync(int index);
+    void Sync(int index, float viewYaw);
 
     std::vector<Vec3> points;
     /// Null once synced.

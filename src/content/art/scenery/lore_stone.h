@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace vandrel {
+
+/// Three standing stones with glowing runes, leaning in over a round altar: about 12 m high and 14 m across.
+MeshPtr LoreStoneMesh();
+
+}  // namespace vandrel
