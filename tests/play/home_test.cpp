@@ -122,8 +122,8 @@ TEST_F(HomePlay, AWispAppearsAtNightAndCanBeRunDown) {
     Until("A will-o'-wisp!", 100);
     const Ref<Object> wisp = FindObject("Will-o'-wisp");
     const int gems = Wallet::Gems();
-    pilot.Repeat([&] { pilot.FrameTowards(wisp->Position() + kUp * 2.0f, {.clearance = 1}); }, [&] { return !wisp; }, 60,
-                 "catch the wisp");
+    pilot.Repeat([&] { pilot.FrameTowards(wisp->Position() + kUp * 2.0f, {.clearance = 1}); }, [&] { return !wisp; },
+                 60, "catch the wisp");
     EXPECT_EQ(Wallet::Gems(), gems + 2);
 }
 

@@ -79,7 +79,9 @@ TEST_F(RacesPlay, ThePlacesAreFrozen) {
     for (const auto& course : Traversal().slaloms.Courses()) places += Place(course.start.center) + ", ";
     places += "| ";
     for (const Vec3& perch : Traversal().perches.Points()) places += Place(perch) + ", ";
-    EXPECT_EQ(places, "284 430, 209 1613, 630 1417, 1071 141, 210 828, 246 1195, | 225 1463, 711 1386, 659 671, | " "875 563, 313 156, 250 1234, 47 1398, 891 1586, 625 1563, 1141 244, 1253 141, ");
+    EXPECT_EQ(places,
+              "284 430, 209 1613, 630 1417, 1071 141, 210 828, 246 1195, | 225 1463, 711 1386, 659 671, | "
+              "875 563, 313 156, 250 1234, 47 1398, 891 1586, 625 1563, 1141 244, 1253 141, ");
     EXPECT_EQ(Find<OpenWorldThermals>()->Count(), 8);
     EXPECT_EQ(Traversal().winds.Lines().size(), 6u);
 }
@@ -152,8 +154,7 @@ TEST_F(RacesPlay, ThePilotFinishesEachSlalom) {
     Begin();
     for (int course = 0; course < 3; ++course) {
         StartSlalom(course);
-        pilot.Repeat([&] { FollowOneFrame(pilot); },
-                     [] { return !Traversal().InSlalom(); }, 80, "end the slalom");
+        pilot.Repeat([&] { FollowOneFrame(pilot); }, [] { return !Traversal().InSlalom(); }, 80, "end the slalom");
         EXPECT_THAT(FindObject("Traversal UI")->GetBelow<TextLabel>()->text, HasSubstr("New best!  +200 coins"));
         EXPECT_GT(OpenWorldTraversal::SlalomBest(course), 0);
     }

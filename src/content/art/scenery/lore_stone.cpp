@@ -25,8 +25,13 @@ void AddRune(MeshBuilder& mesh, float height, SeededRandom& random) {
 
 void AddMenhir(MeshBuilder& mesh, float height, SeededRandom& random) {
     mesh.color = kStone.Shaded(random.Between(0.9f, 1.1f));
-    mesh.Extrude({{-1.5f, -2}, {-1.9f, height * 0.45f}, {-1.1f, height * 0.9f}, {0.2f, height}, {1.5f, height * 0.8f},
-                  {1.8f, height * 0.3f}, {1.4f, -2}},
+    mesh.Extrude({{-1.5f, -2},
+                  {-1.9f, height * 0.45f},
+                  {-1.1f, height * 0.9f},
+                  {0.2f, height},
+                  {1.5f, height * 0.8f},
+                  {1.8f, height * 0.3f},
+                  {1.4f, -2}},
                  kThickness);
     for (float at = 3; at < height * 0.75f; at += 2.1f) AddRune(mesh, at, random);
 }

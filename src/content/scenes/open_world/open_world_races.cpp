@@ -35,7 +35,8 @@ void BuildOpenWorldRaces() {
 
     auto& raceMode = AddModeComponent<OpenWorldRaceMode>(OpenWorldModes::Mode::Race);
     raceMode.ringMaterial = EffectMaterial("Ring");
-    for (const int look : kRivalLooks) raceMode.rivalTemplates.emplace_back(MakeRivalTemplate(RosterLooks()[look].look));
+    for (const int look : kRivalLooks)
+        raceMode.rivalTemplates.emplace_back(MakeRivalTemplate(RosterLooks()[look].look));
 
     auto& thermals = AddFreeRoamOnly<OpenWorldThermals>();
     thermals.particleMaterial = EffectMaterial("Particle");

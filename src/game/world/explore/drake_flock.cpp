@@ -31,15 +31,16 @@ DrakeFlock::DrakeFlock(const Object& drakeTemplate, Object& parent, Vec3 center,
         Object& point = parent.CreateChild("Drake Point");
         point.SetPosition(centre + Random().InSphere() * kSpawnSpread);
         Waypoint::LinkInLoop({&point.Add<Waypoint>(Waypoint::Kind::Air)});
-        Creature* drake = SpawnCreature(&drakeTemplate, {.name = "Wild Drake",
-                                                         .position = point.Position(),
-                                                         .rotation = YawRotation(Random().Between(0, 360)),
-                                                         .parent = &parent,
-                                                         .scale = kScale,
-                                                         .without = Without::OwnWill | Without::Dealers | Without::Markers,
-                                                         .health = kHealth,
-                                                         .side = Side::Neutral,
-                                                         .tint = glowing ? kNightTint : kDayTint});
+        Creature* drake =
+            SpawnCreature(&drakeTemplate, {.name = "Wild Drake",
+                                           .position = point.Position(),
+                                           .rotation = YawRotation(Random().Between(0, 360)),
+                                           .parent = &parent,
+                                           .scale = kScale,
+                                           .without = Without::OwnWill | Without::Dealers | Without::Markers,
+                                           .health = kHealth,
+                                           .side = Side::Neutral,
+                                           .tint = glowing ? kNightTint : kDayTint});
         members.push_back({drake, point});
         if (!drake) continue;
         drake->Fly();
@@ -60,7 +61,8 @@ int DrakeFlock::Update(Vec3 player, float scatterDistance, float catchDistance) 
         auto& [drake, point] = members[i];
         if (!drake) continue;
         const float bearing = angle + 360.0f * i / members.size();
-        point->SetPosition(centre + WithY(OnCircle(bearing, kCircleRadius), kWaveHeight * std::sin(Radians(2 * bearing))));
+        point->SetPosition(centre +
+                           WithY(OnCircle(bearing, kCircleRadius), kWaveHeight * std::sin(Radians(2 * bearing))));
         if (!drake->IsDead() && Distance(player, drake->Position()) >= catchDistance) continue;
         drake->Owner().Destroy(drake->IsDead() ? kBodySeconds : 0);
         drake = nullptr;

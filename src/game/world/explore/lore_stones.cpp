@@ -44,7 +44,8 @@ Object& LoreStones::Build(int index, Vec3 ground) const {
                              .parent = &stone,
                              .scale = kRockScale,
                              .without = Without::Colliders});
-    const Object* orb = SpawnCopy(orbTemplate, {.position = ground + kUp * kOrbHeight, .parent = &stone, .scale = kOrbScale});
+    const Object* orb =
+        SpawnCopy(orbTemplate, {.position = ground + kUp * kOrbHeight, .parent = &stone, .scale = kOrbScale});
     if (orb) ColorProp(*orb, kOrbColor);
     return stone;
 }

@@ -40,7 +40,8 @@ Routine OpenWorldFamily::Begin() {
     const TerrainList terrains = OpenWorldPlacement::GetTerrains();
     nest = OpenWorldPlacement::OnGround(terrains, nestNear);
     loreStones.Place(terrains);
-    if (JournalData::CanPick() && OpenWorldModes::Current() == OpenWorldModes::Mode::FreeRoam) BringHatchlingsHome(terrains);
+    if (JournalData::CanPick() && OpenWorldModes::Current() == OpenWorldModes::Mode::FreeRoam)
+        BringHatchlingsHome(terrains);
 
     const std::string today = Clock::Now().DayKey();
     giftWaiting = !babies.empty() && Preferences::GetString(kLastVisitKey, today) != today;
@@ -76,7 +77,8 @@ void OpenWorldFamily::OnUpdate() {
     loreStones.PickUpNear(player->Position());
     if (babies.empty()) return;
 
-    const bool home = FlatDistance(player->Position(), nest) < kHomeRadius && player->Position().y - nest.y < kHomeHeight;
+    const bool home =
+        FlatDistance(player->Position(), nest) < kHomeRadius && player->Position().y - nest.y < kHomeHeight;
     if (home && std::exchange(giftWaiting, false)) Greet();
     MoveBabies(*player, home);
     moodTimer -= Time::Delta();
@@ -106,7 +108,8 @@ void OpenWorldFamily::MoveBabies(const Creature& player, bool home) const {
             // Each hops a little out of step with the last.
             height = ground + kHopHeight * std::max(0.0f, std::sin(1.3f * i + 4 * Time::Now()));
             const Vec3 toMother = Flat(player.Position() - body->Position());
-            if (LengthSquared(toMother) > 0.1f) body->SetRotation(Slerp(body->Rotation(), LookRotation(toMother), 3 * seconds));
+            if (LengthSquared(toMother) > 0.1f)
+                body->SetRotation(Slerp(body->Rotation(), LookRotation(toMother), 3 * seconds));
         }
         body->SetPosition(WithY(body->Position(), height));
     }

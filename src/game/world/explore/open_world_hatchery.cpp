@@ -59,10 +59,11 @@ void OpenWorldHatchery::LayEggs(const TerrainList& terrains) {
     eggs = group.CreateChild("Nest Eggs");
     for (int k = 0; k < kEggCount; ++k) {
         const float angle = 360.0f * k / kEggCount;
-        SpawnCopy(eggTemplate, {.position = OpenWorldPlacement::OnGround(terrains, nest + OnCircle(angle, kEggCircleRadius)),
-                                .rotation = YawRotation(angle),
-                                .parent = eggs,
-                                .scale = kEggScale});
+        SpawnCopy(eggTemplate,
+                  {.position = OpenWorldPlacement::OnGround(terrains, nest + OnCircle(angle, kEggCircleRadius)),
+                   .rotation = YawRotation(angle),
+                   .parent = eggs,
+                   .scale = kEggScale});
     }
 }
 
@@ -107,9 +108,10 @@ void OpenWorldHatchery::Visit() {
         // The next reminder would otherwise wipe the news out after half a second.
         checkTimer = kNewsSeconds;
     } else if (Stage() < kLastStage) {
-        OpenWorldMap::Announce(Format("Your nest: {0}. Find {1} more egg(s) to help it grow", kHatcheryStageNames[Stage()],
-                                      EggsNeededFor(Stage() + 1) - collectibles->EggsFound()),
-                               1);
+        OpenWorldMap::Announce(
+            Format("Your nest: {0}. Find {1} more egg(s) to help it grow", kHatcheryStageNames[Stage()],
+                   EggsNeededFor(Stage() + 1) - collectibles->EggsFound()),
+            1);
     }
 }
 

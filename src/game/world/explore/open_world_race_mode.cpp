@@ -57,17 +57,20 @@ void OpenWorldRaceMode::BuildCircuit() {
     Object& root = Object::Create("Race Course (runtime)");
     SeededRandom random(kCircuitSeed);
     for (int i = 0; i < ringsPerLap; ++i) {
-        const Vec3 point = kCircuitCenter + OnCircle(360.0f * i / ringsPerLap, courseRadius * random.Between(0.8f, 1.15f));
+        const Vec3 point =
+            kCircuitCenter + OnCircle(360.0f * i / ringsPerLap, courseRadius * random.Between(0.8f, 1.15f));
         rings.push_back({OpenWorldPlacement::OnGround(terrains, point) + kUp * random.In(heightAboveGround)});
     }
 
     std::vector<Waypoint*> route;
     for (int i = 0; i < ringsPerLap; ++i) {
         Ring& ring = rings[i];
-        ring.normal = Normalize(rings[(i + 1) % ringsPerLap].center - rings[(i + ringsPerLap - 1) % ringsPerLap].center);
+        ring.normal =
+            Normalize(rings[(i + 1) % ringsPerLap].center - rings[(i + ringsPerLap - 1) % ringsPerLap].center);
         ring.radius = ringRadius;
         ring.Draw(root, "Ring", ringMaterial);
-        route.push_back(&root.CreateChild(Format("Race Waypoint {0}", i), ring.center).Add<Waypoint>(Waypoint::Kind::Air));
+        route.push_back(
+            &root.CreateChild(Format("Race Waypoint {0}", i), ring.center).Add<Waypoint>(Waypoint::Kind::Air));
     }
     Waypoint::LinkInLoop(route);
     if (!route.empty()) firstWaypoint = route.front()->Owner();
@@ -128,9 +131,9 @@ void OpenWorldRaceMode::UpdateRace() {
     }
     ColourRings();
     const int passed = racers.front().passed;
-    OpenWorldHud::SetLine(hud, Format("Position {0}/{1}   Lap {2}/{3}   Ring {4}/{5}   {6}", PlayersPlace(), racers.size(),
-                                      std::min(laps, passed / ringsPerLap + 1), laps, passed % ringsPerLap + 1,
-                                      ringsPerLap, MinutesAndSeconds(raceTime, 1)));
+    OpenWorldHud::SetLine(hud, Format("Position {0}/{1}   Lap {2}/{3}   Ring {4}/{5}   {6}", PlayersPlace(),
+                                      racers.size(), std::min(laps, passed / ringsPerLap + 1), laps,
+                                      passed % ringsPerLap + 1, ringsPerLap, MinutesAndSeconds(raceTime, 1)));
 }
 
 bool OpenWorldRaceMode::PassesRing(const Racer& racer) const {
@@ -146,7 +149,8 @@ float OpenWorldRaceMode::ProgressOf(const Racer& racer) const {
 
 int OpenWorldRaceMode::PlayersPlace() const {
     const float own = ProgressOf(racers.front());
-    return 1 + std::ranges::count_if(racers, [&](const Racer& racer) { return racer.animal && ProgressOf(racer) > own; });
+    return 1 +
+           std::ranges::count_if(racers, [&](const Racer& racer) { return racer.animal && ProgressOf(racer) > own; });
 }
 
 void OpenWorldRaceMode::ColourRings() const {
@@ -160,9 +164,9 @@ void OpenWorldRaceMode::FinishPlayer(int place) {
     const int coins = EntryOrLast(placeCoins, place - 1);
     Wallet::Pay(coins, place == 1 ? winGems : 0);
     const bool isBest = RecordBestTime(BestKey, raceTime) != TimeRecord::None;
-    OpenWorldHud::SetLine(hud, Format("You finished {0}!  {1}{2}   +{3} coins{4}", Ordinal(place),
-                                      MinutesAndSeconds(raceTime, 1), isBest ? "  NEW BEST!" : "", coins,
-                                      place == 1 ? Format(" +{0} gems", winGems) : ""));
+    OpenWorldHud::SetLine(
+        hud, Format("You finished {0}!  {1}{2}   +{3} coins{4}", Ordinal(place), MinutesAndSeconds(raceTime, 1),
+                    isBest ? "  NEW BEST!" : "", coins, place == 1 ? Format(" +{0} gems", winGems) : ""));
     OpenWorldSfx::Play(Sound::RaceFinish);
     RunAfter(kReturnSeconds, [this] { Scenes::Load(menuScene); });
 }

@@ -52,7 +52,8 @@ std::vector<Vec3> OpenWorldRingRaces::OrdinaryStarts() const {
     return starts;
 }
 
-OpenWorldRingRaces::Course* OpenWorldRingRaces::BuildCourse(Object& parent, int index, const std::vector<Vec3>& points) {
+OpenWorldRingRaces::Course* OpenWorldRingRaces::BuildCourse(Object& parent, int index,
+                                                            const std::vector<Vec3>& points) {
     if (points.size() < 2) return nullptr;
     Course& course = courses.emplace_back();
     course.root = parent.CreateChild(Format("Course {0}", index));
@@ -102,7 +103,8 @@ void OpenWorldRingRaces::AddMarkers() const {
         const bool weekly = courses[i].weekly;
         const Color open = weekly ? weeklyColor : map->raceColor;
         map->AddMarker(CourseStart(i), map->raceIcon, [i, weekly, open, gold = map->goldColor] {
-            const bool won = weekly ? WeeklyGoldDone() : Preferences::GetFlag(WorldFlags::Numbered(WorldFlags::kRaceGold, i));
+            const bool won =
+                weekly ? WeeklyGoldDone() : Preferences::GetFlag(WorldFlags::Numbered(WorldFlags::kRaceGold, i));
             return won ? gold : open;
         });
     }

@@ -134,9 +134,10 @@ void OpenWorldRingRaces::UpdateHud() {
     if (messageTimer > 0) return;
     if (!active) return OpenWorldHud::SetLine(raceText, "");
     const Course& course = courses[*active];
-    OpenWorldHud::SetLine(raceText, Format("Ring {0}/{1}   {2}   (gold {3}, {4}s left)", nextRing + 1, course.rings.size(),
-                                           MinutesAndSeconds(raceTime, 1), MinutesAndSeconds(course.goldTime, 1),
-                                           CeilToInt(course.timeLimit - raceTime)));
+    OpenWorldHud::SetLine(raceText,
+                          Format("Ring {0}/{1}   {2}   (gold {3}, {4}s left)", nextRing + 1, course.rings.size(),
+                                 MinutesAndSeconds(raceTime, 1), MinutesAndSeconds(course.goldTime, 1),
+                                 CeilToInt(course.timeLimit - raceTime)));
 }
 
 }  // namespace vandrel

@@ -111,7 +111,8 @@ void OpenWorldThermals::StartGust(const Creature& player) {
     gustLeft = gustSeconds;
     CameraShake::Shake(0.2f, 0.6f * gustSeconds);
     Haptics::Pulse(30);
-    if (!std::exchange(toldGust, true)) HudToast::Show("Gust of wind! Frostpeak's winds push you around", kToastSeconds);
+    if (!std::exchange(toldGust, true))
+        HudToast::Show("Gust of wind! Frostpeak's winds push you around", kToastSeconds);
 }
 
 }  // namespace vandrel

@@ -74,7 +74,8 @@ void OpenWorldTraversal::OnUpdate() {
 }
 
 void OpenWorldTraversal::RideWind(const Creature& player) {
-    const bool wasInWind = std::exchange(inWind, player.IsFlying() && winds.InWind(player.Position(), player.Velocity()));
+    const bool wasInWind =
+        std::exchange(inWind, player.IsFlying() && winds.InWind(player.Position(), player.Velocity()));
     if (inWind && !wasInWind) {
         Say(Loc::T("Riding the wind!"), 2);
         OpenWorldSfx::Play(OpenWorldSfx::Sound::Item);

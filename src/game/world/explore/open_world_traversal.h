@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/timed_line.h"
 #include "engine/render/particles.h"
+#include "game/ui/timed_line.h"
 #include "game/world/explore/perches.h"
 #include "game/world/explore/slaloms.h"
 #include "game/world/explore/wind_streams.h"

@@ -97,7 +97,8 @@ bool OpenWorldWildlife::SpawnFlock(Vec3 player, bool night) {
         const Vec3 point = player + direction * Random().Between(spawnMin, spawnMax);
         const auto ground = OpenWorldPlacement::GroundHeight(terrains, point, kFlockEdgeMargin);
         if (!ground) continue;
-        flockList.emplace_back(*drakeTemplate, Owner(), WithY(point, *ground + Random().In(kFlockHeight)), perFlock, night);
+        flockList.emplace_back(*drakeTemplate, Owner(), WithY(point, *ground + Random().In(kFlockHeight)), perFlock,
+                               night);
         return true;
     }
     return false;
@@ -117,8 +118,9 @@ void OpenWorldWildlife::Feed(Creature& player, bool glowing) const {
                        3.5f);
         return;
     }
-    HudToast::Show(Loc::T("Good hunt! Health and stamina restored") + Format("  +{0} {1}", coinsPerHunt * worth, Loc::T("coins")),
-                   2.5f);
+    HudToast::Show(
+        Loc::T("Good hunt! Health and stamina restored") + Format("  +{0} {1}", coinsPerHunt * worth, Loc::T("coins")),
+        2.5f);
     GameAudio::Hit(false);
     Haptics::Pulse(30);
 }
@@ -147,7 +149,8 @@ void OpenWorldWildlife::MoveWisp(Vec3 player) {
         OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
         return wisp->DestroyNow();
     }
-    const Vec3 wanted = Length(away) < kWispFleesWithin ? Normalize(away) * kWispFleeSpeed : Random().InSphere() * kWispIdleSpeed;
+    const Vec3 wanted =
+        Length(away) < kWispFleesWithin ? Normalize(away) * kWispFleeSpeed : Random().InSphere() * kWispIdleSpeed;
     wispVel = Lerp(wispVel, wanted, 2 * Time::Delta());
     Vec3 position = wisp->Position() + wispVel * Time::Delta();
     if (const auto ground = OpenWorldPlacement::GroundHeight(terrains, position, 0)) {
@@ -176,7 +179,8 @@ void OpenWorldWildlife::BuildFireflies() {
 void OpenWorldWildlife::UpdateFireflies(Vec3 player, bool night) const {
     if (!fireflies) return;
     const OpenWorldMap* map = OpenWorldMap::Instance();
-    const bool green = map && (map->CurrentRegion() == WorldFlags::kValley || map->CurrentRegion() == WorldFlags::kForest);
+    const bool green =
+        map && (map->CurrentRegion() == WorldFlags::kValley || map->CurrentRegion() == WorldFlags::kForest);
     fireflies->Owner().SetPosition(player + kUp * 4.0f);
     fireflies->settings.rate = night && green && !OpenWorldDayCycle::StormActive() ? kFireflyRate : 0;
 }

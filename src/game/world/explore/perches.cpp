@@ -40,8 +40,9 @@ void Perches::Build(Object& parent, const TerrainList& terrains) {
     for (const Terrain* terrain : terrains) FindOn(*terrain, terrains);
     OpenWorldMap* map = OpenWorldMap::Instance();
     for (int i = 0; i < std::ssize(points); ++i) {
-        Object* orb = SpawnCopy(IsSynced(i) ? nullptr : Templates::Find("Orb"),
-                                {.name = Format("Perch {0}", i), .position = points[i] + kUp * kOrbHeight, .parent = &parent});
+        Object* orb =
+            SpawnCopy(IsSynced(i) ? nullptr : Templates::Find("Orb"),
+                      {.name = Format("Perch {0}", i), .position = points[i] + kUp * kOrbHeight, .parent = &parent});
         if (orb) ColorProp(*orb, kColor);
         orbs.emplace_back(orb);
         if (!map) continue;
@@ -54,7 +55,8 @@ void Perches::FindOn(const Terrain& terrain, const TerrainList& terrains) {
     std::vector<Vec3> candidates;
     for (int column = kGridBorder; column < kGridCells - kGridBorder; ++column) {
         for (int row = kGridBorder; row < kGridCells - kGridBorder; ++row) {
-            const Vec3 point = FromXZ(terrain.Area().min + terrain.Area().Size() * Vec2(column, row) / float{kGridCells});
+            const Vec3 point =
+                FromXZ(terrain.Area().min + terrain.Area().Size() * Vec2(column, row) / float{kGridCells});
             if (OpenWorldPlacement::InsideWorld(terrains, point, kEdgeMargin)) {
                 candidates.push_back(WithY(point, terrain.HeightAt(point)));
             }
@@ -64,7 +66,8 @@ void Perches::FindOn(const Terrain& terrain, const TerrainList& terrains) {
 
     int taken = 0;
     for (const Vec3& candidate : candidates) {
-        if (std::ranges::any_of(points, [&](Vec3 perch) { return FlatDistance(perch, candidate) < kSpacing; })) continue;
+        if (std::ranges::any_of(points, [&](Vec3 perch) { return FlatDistance(perch, candidate) < kSpacing; }))
+            continue;
         // Where a rock stands on the spot, the perch is on top of it and not inside.
         points.push_back(OpenWorldPlacement::OnGround(terrains, candidate));
         if (++taken == kPerchesPerTerrain) return;
@@ -93,7 +96,12 @@ void Perches::Sync(int index, float viewYaw) {
     OpenWorldMap::Announce(
         Loc::T(Format("Perch synced! The map is clearer around you.  {0}/{1}", SyncedCount(), points.size())), 4);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
-    StoryCinematic::Play({{.focus = points[index] + kUp * 4.0f, .yawFrom = viewYaw, .yawTo = viewYaw + 120, .pitch = 18, .distance = 40, .seconds = 3.5f}});
+    StoryCinematic::Play({{.focus = points[index] + kUp * 4.0f,
+                           .yawFrom = viewYaw,
+                           .yawTo = viewYaw + 120,
+                           .pitch = 18,
+                           .distance = 40,
+                           .seconds = 3.5f}});
 }
 
 }  // namespace vandrel

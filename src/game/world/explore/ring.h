@@ -22,7 +22,8 @@ struct Ring {
     bool IsCrossed(Vec3 from, Vec3 to) const;
     /// The same for a creature's body in its last frame. A teleport is no movement, and crosses nothing.
     bool IsCrossedBy(const Creature& creature) const {
- return IsCrossed(creature.Center() - creature.Displacement(), creature.Center()); }
+        return IsCrossed(creature.Center() - creature.Displacement(), creature.Center());
+    }
 };
 
 }  // namespace vandrel

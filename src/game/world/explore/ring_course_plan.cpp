@@ -22,7 +22,8 @@ Vec2 WorldCenter(const TerrainList& terrains) {
 }
 
 /// Wanders from a start towards the middle of the world. Empty when it comes too near the edge.
-std::vector<Vec3> Wander(const RingCourseLayout& layout, const TerrainList& terrains, SeededRandom& random, Vec3 probe) {
+std::vector<Vec3> Wander(const RingCourseLayout& layout, const TerrainList& terrains, SeededRandom& random,
+                         Vec3 probe) {
     const Vec2 inwards = WorldCenter(terrains) - XZ(probe);
     float heading = Degrees(std::atan2(inwards.y, inwards.x)) + random.Between(-kHeadingSpread, kHeadingSpread);
     const Range heights = layout.heightAboveGround;

@@ -42,7 +42,8 @@ Slaloms::Course Plan(const Terrain& terrain, const TerrainList& terrains, Seeded
     float heading = random.Between(0, 360);
 
     Slaloms::Course course;
-    course.start = {.center = OpenWorldPlacement::OnGround(terrains, probe) + kUp * kStartHeight, .radius = kStartRadius};
+    course.start = {.center = OpenWorldPlacement::OnGround(terrains, probe) + kUp * kStartHeight,
+                    .radius = kStartRadius};
     for (int i = 0; i < kGateCount; ++i) {
         heading += random.Between(-kMaxTurn, kMaxTurn);
         if (!OpenWorldPlacement::InsideWorld(terrains, probe + YawDirection(heading) * kGateSpacing, kEdgeMargin)) {
@@ -62,7 +63,8 @@ void Draw(Slaloms::Course& course, int index, Object& parent, const Material& ma
     course.start.Show(kColor, kStartWidth);
     for (int i = 0; i < kGateCount; ++i) {
         Ring& gate = course.gates[i];
-        gate.normal = i + 1 < kGateCount ? Normalize(Flat(course.gates[i + 1].center - gate.center)) : course.start.normal;
+        gate.normal =
+            i + 1 < kGateCount ? Normalize(Flat(course.gates[i + 1].center - gate.center)) : course.start.normal;
         gate.Draw(parent, "Slalom Gate", material, kSegments);
         gate.Hide();
     }
@@ -80,7 +82,8 @@ void Slaloms::Build(Object& parent, const TerrainList& terrains, int seed, const
         if (!region) continue;
         Course course = Plan(*region, terrains, random);
         Draw(course, static_cast<int>(courses.size()), parent, material);
-        if (OpenWorldMap* map = OpenWorldMap::Instance()) map->AddMarker(course.start.center, map->raceIcon, kColor, false);
+        if (OpenWorldMap* map = OpenWorldMap::Instance())
+            map->AddMarker(course.start.center, map->raceIcon, kColor, false);
         courses.push_back(std::move(course));
     }
 }
@@ -133,7 +136,8 @@ void Slaloms::ShowGates() const {
 }
 
 void Slaloms::Finish() {
-    const bool isBest = RecordBestTime(WorldFlags::Numbered(WorldFlags::kSlalomBest, *running), runTime) != TimeRecord::None;
+    const bool isBest =
+        RecordBestTime(WorldFlags::Numbered(WorldFlags::kSlalomBest, *running), runTime) != TimeRecord::None;
     const int coins = (isBest ? kBestCoins : kRepeatCoins) * EventsCalendar::SlalomMultiplier();
     Wallet::Pay(coins);
     DragonPass::AddXp(kPassXp, "Slalom");

@@ -52,10 +52,12 @@ void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, c
     SeededRandom random(seed);
     for (int stream = 0; stream < kStreamCount; ++stream) {
         std::vector<Vec3> points;
-        for (int attempt = 0; attempt < kTries && points.size() < kLeastPoints; ++attempt) points = TryStream(terrains, random);
+        for (int attempt = 0; attempt < kTries && points.size() < kLeastPoints; ++attempt)
+            points = TryStream(terrains, random);
         if (points.size() < kLeastPoints) continue;
 
-        LineRenderer& line = AddLine(parent.CreateChild(Format("Wind Stream {0}", stream)), kWhite.WithAlpha(0.16f), kWidth);
+        LineRenderer& line =
+            AddLine(parent.CreateChild(Format("Wind Stream {0}", stream)), kWhite.WithAlpha(0.16f), kWidth);
         line.material = material;
         line.startColor.a = 0.03f;
         line.worldSpace = true;
@@ -66,7 +68,8 @@ void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, c
 
 void WindStreams::ShowNear(Vec3 point) const {
     for (LineRenderer* line : lines) {
-        line->SetEnabled(std::ranges::any_of(line->points, [&](Vec3 own) { return Distance(own, point) < kShowWithin; }));
+        line->SetEnabled(
+            std::ranges::any_of(line->points, [&](Vec3 own) { return Distance(own, point) < kShowWithin; }));
     }
 }
 
