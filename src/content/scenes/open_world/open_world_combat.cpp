@@ -49,6 +49,8 @@ void AddBosses() {
     frost.unlockHint = "Defeat the Elder Wyrm to wake it";
     frost.regionRoot = "Snow_Scene";
     frost.seed = 552;
+    // All of Frostpeak's one basin lies within the usual clearance of its camp. This finds the basin's other end.
+    frost.campClearance = 100;
     frost.scale = 2.8f;
     frost.health = 2200;
     frost.tint = {0.7f, 0.9f, 1.25f};

@@ -34,7 +34,6 @@ constexpr float kLairRadius = 40;
 constexpr float kMaxSpread = 14;
 constexpr float kSpreadOffTheWorld = 999;
 constexpr float kPenaltyPerSpread = 20;
-constexpr float kCampClearance = 200;
 constexpr float kPenaltyPerCamp = 1000;
 
 constexpr float kNavAreaHeight = 160;
@@ -130,7 +129,7 @@ const Terrain* OpenWorldBoss::RegionTerrain() const {
 float OpenWorldBoss::ScoreOf(Vec3 point, float spread) const {
     float score = FlatDistance(point, kWorldCenter) - kPenaltyPerSpread * spread;
     for (int i = 0; camps && i < camps->CampCount(); ++i) {
-        if (FlatDistance(point, camps->CampCenter(i)) < kCampClearance) score -= kPenaltyPerCamp;
+        if (FlatDistance(point, camps->CampCenter(i)) < campClearance) score -= kPenaltyPerCamp;
     }
     return score;
 }

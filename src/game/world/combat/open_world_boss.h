@@ -33,6 +33,8 @@ public:
     float sleepDistance = 480;
     float navMeshSize = 220;
     int seed = 551;
+    /// The search shuns sites that lie nearer than this to a camp.
+    float campClearance = 200;
     float scale = 2.4f;
     float health = 1500;
     float damageMultiplier = 2;
