@@ -56,7 +56,7 @@ TEST_F(BattleModesPlay, ThePilotSurvivesThreeArenaWavesAndIsPaidWhenSheFalls) {
     Dragon().health.SetValue(0);
     Until("You fell on wave 4!  Score 2000  NEW BEST!   +200 coins", 1);
     EXPECT_EQ(Since(before).coins, 200);
-    EXPECT_EQ(DragonPass::Xp(), xp + RoundToInt(100 * DragonPass::kPremiumXpFactor));
+    EXPECT_EQ(DragonPass::Xp(), xp + 150) << "100, and the pass's own bonus";
     EXPECT_FALSE(DragonAbilities::StaminaRegenBlocked());
     EXPECT_EQ(Preferences::GetInt("ArenaMode_Best"), 2000);
     EXPECT_EQ(Preferences::GetInt("ArenaMode_BestWave"), 4);

@@ -3,6 +3,9 @@
 namespace vandrel {
 namespace {
 
+/// Metres above an object's feet, before scaling.
+constexpr float kWatchHeight = 2.5f;
+
 void WaitForText(CommandCall call) {
     const std::string text = call.arguments.Text();
     call.answer.Set("text", call.game.Until(text, call.arguments.Seconds()));
@@ -24,6 +27,18 @@ void PlaceCamera(CommandCall call) {
     call.game.SetFreeCamera(camera);
 }
 
+/// Looks at the first object whose name begins so, from an angle that is counted from the way it faces.
+void Watch(CommandCall call) {
+    const std::string prefix = call.arguments.Text();
+    const std::vector<Object*> found = call.game.ObjectsNamed(prefix);
+    if (found.empty()) throw PlaytestFailure("No object's name begins with " + prefix);
+    const float distance = call.arguments.Number();
+    const float pitch = call.arguments.Number();
+    const float yaw = YawOf(found.front()->Forward()) + call.arguments.Number();
+    const Vec3 focus = found.front()->Position() + kUp * (kWatchHeight * found.front()->Scale().y);
+    call.game.SetFreeCamera(FreeCamera{focus - Euler(pitch, yaw) * kForward * distance, pitch, yaw});
+}
+
 }  // namespace
 
 void AddScreenCommands(Driver& driver) {
@@ -32,6 +47,7 @@ void AddScreenCommands(Driver& driver) {
     driver.Add("shot FILE", [](CommandCall call) { call.game.Shot(call.arguments.Text()); });
     driver.Add("size WIDTH HEIGHT", Resize);
     driver.Add("camera off|X Y Z PITCH YAW [FOV]", PlaceCamera);
+    driver.Add("watch PREFIX DISTANCE PITCH YAW", Watch);
 }
 
 }  // namespace vandrel

@@ -65,7 +65,7 @@ void AddEvents() {
     events.thiefTemplate = Templates::Find("Egg Thief");
     events.eggTemplate = Templates::Find("Egg");
     events.orbTemplate = MakeMeteorStoneTemplate();
-    events.ringMaterial = EffectMaterial("Beam");
+    events.ringMaterial = EffectMaterial("Ring");
 }
 
 void AddBattleModes() {

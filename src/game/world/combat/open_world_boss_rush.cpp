@@ -3,6 +3,7 @@
 #include "engine/device/preferences.h"
 #include "engine/gui/label.h"
 #include "engine/math/format.h"
+#include "game/core/best_time.h"
 #include "game/core/countdown.h"
 #include "game/core/game_events.h"
 #include "game/core/loc.h"
@@ -80,8 +81,7 @@ void OpenWorldBossRush::BeatBoss() {
 
 void OpenWorldBossRush::Win() {
     GameEvents::ModeResult("BossRush", "cleared", time);
-    const bool newBest = Best() <= 0 || time < Best();
-    if (newBest) Preferences::SetFloat(BestKey, time);
+    const bool newBest = RecordBestTime(BestKey, time) != TimeRecord::None;
 
     const bool first = !Preferences::GetFlag(ClearedKey);
     const int coins = first ? firstClearCoins : repeatCoins;
