@@ -11,7 +11,8 @@ namespace {
 void Approach(benchmark::State& state, Vec3 (*placeOf)(), Vec3 from) {
     BenchGame game;
     for (int camp = 0; camp < 3; ++camp) Preferences::SetFlag(WorldFlags::CampCleared(camp), true);
-    for (std::string_view region : WorldFlags::kRegions) Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
+    for (std::string_view region : WorldFlags::kRegions)
+        Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
     game.Start("OpenWorld");
     game.Seconds(3);
     Pilot pilot(game);

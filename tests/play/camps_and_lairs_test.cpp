@@ -44,7 +44,7 @@ TEST_F(CampsAndLairsPlay, TheLandYieldsSixCampsOfThreeTiersAndTwoLairsApartFromT
         EXPECT_FALSE(Camps().CampAwake(i)) << i;
     }
     EXPECT_LT(Distance(XZ(Elder().Lair()), Vec2(726, 1445)), 1);
-    EXPECT_GT(Frost().Lair().x, 1000);
+    EXPECT_LT(Distance(XZ(Frost().Lair()), Vec2(1072, 116)), 1);
     for (const char* name : {"Enemy Camps", "Boss Lair"}) {
         for (const Object* place : ObjectsNamed(name)) EXPECT_FALSE(place->GetBelow<Collider>()) << place->Name();
     }

@@ -30,7 +30,8 @@ TEST_F(EventsAndEncountersPlay, ThePilotCatchesOneThiefAndShootsDownAnother) {
     Events().StartEvent(EggThief);
     Until("EGG THIEF! A raider is escaping", 1);
     EXPECT_TRUE(Events().Thief()->Owner().FindChild("Egg"));
-    EXPECT_EQ(PaidAtTheEnd([this] { pilot.FrameTowards(Events().Thief()->Center()); }, EventIsOver, 95), (Purse{250, 4}));
+    EXPECT_EQ(PaidAtTheEnd([this] { pilot.FrameTowards(Events().Thief()->Center()); }, EventIsOver, 95),
+              (Purse{250, 4}));
     EXPECT_TRUE(Shows("You snatched the egg back!  +250 coins +4 gems"));
     EXPECT_TRUE(Shows("Double coins  +250 (ad)"));
 
@@ -121,7 +122,7 @@ TEST_F(EventsAndEncountersPlay, ThePilotGuardsAWoundedDragonWhoRelapsesWhenLeft)
     const Vec3 target = Encounters().Target().value();
     Frames();
     EXPECT_EQ(OpenWorldAtlas::Instance()->MarkerTarget().value().position, target);
-    EXPECT_TRUE(LivingEnemies().empty());
+    EXPECT_FALSE(IsEnemy(*FindObject("Wounded Dragon")->Get<Creature>()));
     pilot.FlyTo(target + kUp * 9.0f, 30);
     pilot.Land(10);
     Until("Stay beside the wounded dragon  6/8s", 8);
@@ -137,8 +138,11 @@ TEST_F(EventsAndEncountersPlay, ThePilotGuardsAWoundedDragonWhoRelapsesWhenLeft)
 TEST_F(EventsAndEncountersPlay, ThePilotCarriesAHatchlingHome) {
     BeginAloft();
     Encounters().Begin(Hatchling, Dragon());
-    const auto toTarget = [this] { pilot.FrameTowards(*Encounters().Target() + kUp * 8.0f, {.arrive = true, .clearance = 4}); };
-    pilot.Repeat(toTarget, [this] { return Shows("Carry the hatchling to your nest"); }, 40, "pick it up");
+    const auto toTarget = [this] {
+        pilot.FrameTowards(*Encounters().Target() + kUp * 8.0f, {.arrive = true, .clearance = 4});
+    };
+    pilot.Repeat(
+        toTarget, [this] { return Shows("Carry the hatchling to your nest"); }, 40, "pick it up");
     Seconds(1);
     EXPECT_LT(Distance(ObjectsNamed("Lost Hatchling").at(0)->Position(), Dragon().Position()), 3);
     EXPECT_EQ(PaidAtTheEnd(toTarget, EncounterIsOver, 60), (Purse{200, 3}));

@@ -26,7 +26,8 @@ protected:
 
     void Begin(OpenWorldModes::Mode mode = OpenWorldModes::Mode::FreeRoam) {
         // Discoveries would pay, and take the banner.
-        for (std::string_view region : WorldFlags::kRegions) Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
+        for (std::string_view region : WorldFlags::kRegions)
+            Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
         OpenWorldModes::Select(mode);
         Start("OpenWorld");
         Seconds(0.5);

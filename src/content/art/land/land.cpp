@@ -89,7 +89,11 @@ Land::Land(LandPlan plan)
         plan.clearings.push_back(FootprintOf(landmark));
     }
     for (const Planting& planting : plan.biome.scenery) {
-        std::ranges::copy(Plant(planting, plan, *heights, plan.clearings), std::back_inserter(scenery));
+        const auto stays = [&](const SceneryPlacement& placement) {
+            const auto holdsIt = [&](const Site& glade) { return glade.Contains(XZ(placement.position)); };
+            return ModelOf(placement.kind, placement.variant).solid || std::ranges::none_of(plan.glades, holdsIt);
+        };
+        std::ranges::copy_if(Plant(planting, plan, *heights, plan.clearings), std::back_inserter(scenery), stays);
     }
     groundCover = std::make_shared<const std::vector<Scatter>>(ScatterGroundCover(plan, *heights));
 }

@@ -18,6 +18,8 @@ struct LandPlan {
     std::vector<SceneryPlacement> landmarks;
     /// Where nothing but ground cover grows. Each landmark keeps its own footprint clear too.
     std::vector<Site> clearings;
+    /// Plants are felled here once all is planted. Unlike a clearing, that leaves everything solid where it was.
+    std::vector<Site> glades;
     /// Where not even that does.
     std::vector<Site> bareGround;
 };

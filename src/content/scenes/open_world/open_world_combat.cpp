@@ -40,7 +40,7 @@ OpenWorldBoss& AddBoss(const char* name) {
 
 void AddBosses() {
     OpenWorldBoss& elder = AddBoss("Elder Wyrm");
-    elder.tint = {0.95f, 0.6f, 0.55f};
+    elder.tint = {1.15f, 0.62f, 0.42f};
     elder.placed.Wire(DressElderLair);
 
     OpenWorldBoss& frost = AddBoss("Frost Wyrm");
@@ -53,7 +53,7 @@ void AddBosses() {
     frost.campClearance = 100;
     frost.scale = 2.8f;
     frost.health = 2200;
-    frost.tint = {0.7f, 0.9f, 1.25f};
+    frost.tint = {0.5f, 0.7f, 1.1f};
     frost.firstWinCoins = 7500;
     frost.firstWinGems = 150;
     frost.repeatWinCoins = 900;

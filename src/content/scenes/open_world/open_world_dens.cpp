@@ -63,8 +63,8 @@ void DressCamp(Object& camp, int tier) {
 void DressElderLair(Object& lair) {
     const Vec2 center = XZ(lair.Position());
     SceneryLayout layout;
-    layout.Put(ScorchMark, center, 2.6f);
-    layout.PutArc(ScorchMark, {center, 22}, {20, 308}, 5, {1.1f, 1.6f});
+    layout.Put(ScorchMark, center, 1.6f);
+    layout.PutArc(ScorchMark, {center, 22}, {20, 308}, 5, {0.7f, 1.1f});
     layout.PutArc(RedFang, {center, 42}, {-125, 125}, 9, {0.6f, 1.05f});
     layout.PutArc(DeadTree, {center, 34}, {-150, 150}, 6, {1, 1.6f});
     layout.PutArc(Brazier, {center, 30}, {155, 205}, 2, 1.8f);
@@ -73,17 +73,19 @@ void DressElderLair(Object& lair) {
     layout.PutBones(center + Vec2(27, 6), 1, 200);
     layout.PutArc(Skull, {center, 20}, {60, 300}, 4, {0.8f, 1.3f});
     Tint(layout, DeadTree, kCharred);
-    Tint(layout, RedFang, {0.55f, 0.45f, 0.5f});
+    Tint(layout, RedFang, {1.25f, 1.2f, 1.1f});
     Build(lair, layout);
     for (const Vec2& ember : {Vec2(-17, 14), Vec2(19, -11)})
         AddPlume(lair, GroundAt(center + ember), Plumes::kSmoulder);
 }
 
+/// Open to the pass in the west and the basin in the east.
 void DressFrostLair(Object& lair) {
     const Vec2 center = XZ(lair.Position());
     SceneryLayout layout;
-    layout.PutArc(IceShard, {center, 33}, {-50, 230}, 11, {1.3f, 2.4f});
-    layout.PutArc(IceShard, {center, 26}, {-35, 215}, 7, {0.4f, 0.8f});
+    layout.PutArc(IceShard, {center, 34}, {-50, 50}, 5, {1.3f, 2.4f});
+    layout.PutArc(IceShard, {center, 34}, {130, 230}, 5, {1.3f, 2.4f});
+    layout.PutArc(IceShard, {center, 27}, {-60, 240}, 6, {0.4f, 0.8f});
     layout.PutBones(center + Vec2(4, 20), 1.2f, 260);
     layout.PutArc(Skull, {center, 19}, {110, 240}, 3, {0.9f, 1.4f});
     Tint(layout, Ribs, kRime);

@@ -39,6 +39,7 @@ LandPlan PlanOf(std::size_t index) {
                   .seed = static_cast<int>(index) + 1,
                   .landmarks = OpenWorldLandmarks::OnLand(),
                   .clearings = OpenSites(),
+                  .glades = Glades(),
                   .bareGround = {{kNest, 8},
                                  {kLoneNest, 6},
                                  {kSprings, 26},

@@ -16,6 +16,8 @@ constexpr Vec2 kEliteLairs[] = {{300, 320}, {820, 700}, {760, 1340}, {1120, 130}
 /// Where the seeded searches put the raider camps, the Elder Wyrm, and the perches and secrets on these heights.
 constexpr Vec2 kCampsAndLair[] = {{124, 164}, {285, 1574}, {684, 1148}, {1169, 151},
                                   {208, 819}, {367, 1314}, {726, 1445}};
+constexpr Vec2 kFrostLair{1072, 116};
+constexpr float kGladeRadius = 45;
 constexpr Vec2 kHighAndLowPlaces[] = {{875, 562},  {312, 156},  {47, 1398},  {891, 1586},
                                       {625, 1562}, {1141, 244}, {1253, 141}, {440, 200}};
 /// Where fast travel arrives.
@@ -51,6 +53,12 @@ std::vector<Site> OpenSites() {
     sites.push_back({kKaelPeak, kOpenRadius});
     sites.push_back({kPeakLair, kFightRadius});
     sites.push_back({kStart, kHomeRadius});
+    return sites;
+}
+
+std::vector<Site> Glades() {
+    std::vector<Site> sites{{kFrostLair, kGladeRadius}};
+    Add(sites, kCampsAndLair, kGladeRadius);
     return sites;
 }
 

@@ -32,5 +32,7 @@ inline constexpr float kHomeRadius = 150;
 std::vector<Site> LevelSites();
 /// Those, and every other place where something of the game stands: no scenery grows there.
 std::vector<Site> OpenSites();
+/// Room for the fences of the camps and for the bosses' lairs, made without moving what their searches see.
+std::vector<Site> Glades();
 
 }  // namespace vandrel::OpenWorldPlaces

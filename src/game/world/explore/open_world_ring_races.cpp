@@ -5,6 +5,7 @@
 #include "engine/math/format.h"
 #include "game/core/control_options.h"
 #include "game/ui/open_world_hud.h"
+#include "game/world/combat/combat_steps.h"
 #include "game/world/open_world_map.h"
 
 namespace vandrel {
@@ -25,6 +26,7 @@ std::string OpenWorldRingRaces::WeeklyKey(std::string_view suffix) {
 bool OpenWorldRingRaces::WeeklyGoldDone() { return Preferences::GetFlag(WeeklyKey("Gold")); }
 
 Routine OpenWorldRingRaces::Begin() {
+    CombatSteps::RacingWanted().Connect(this, [this](bool& racing) { racing = racing || IsRacing(); });
     co_await NextFrame();
     terrains = OpenWorldPlacement::GetTerrains();
     if (terrains.empty() || !ringMaterial) co_return;
