@@ -1,5 +1,6 @@
 #include "playtest/pilot.h"
 
+#include "engine/gui/canvas.h"
 #include "engine/input/input_feed.h"
 #include "engine/math/format.h"
 #include "game/ui/weapon_enable.h"
@@ -13,7 +14,9 @@ namespace {
 const Object* Reachable(std::string_view name) {
     const TouchPanel* panel = Find<TouchPanel>();
     const Object* control = panel ? panel->Owner().FindBelow(name) : nullptr;
-    return control && control->IsActiveInTree() && Time::Scale() > 0 ? control : nullptr;
+    return control && Time::Scale() > 0 && control->IsActiveInTree() && panel->Owner().GetAbove<Canvas>()->IsEnabled()
+               ? control
+               : nullptr;
 }
 
 const char* ButtonName(Pilot::Attack attack) {
@@ -73,13 +76,28 @@ void Pilot::FrameTowards(Vec3 point, FlightPlan plan, bool sprint) {
     Frame(intent);
 }
 
-void Pilot::FrameThrough(Vec3 center, Vec3 normal, float radius) {
+void Pilot::FrameThrough(Vec3 center, Vec3 normal, float radius, bool swoop) {
     constexpr float kRunUp = 35;
+    constexpr float kSwoopFrom = 36;
+    constexpr float kSwoopHeight = 24;
     const Vec3 offset = Dragon().Center() - center;
     const float before = -Dot(offset, normal);
     const float aside = Length(ProjectOnPlane(offset, normal));
     const bool linedUp = before > 0 && aside < radius * 0.8f + 2 * before;
-    FrameTowards(center + normal * (linedUp ? radius / 4 : -kRunUp), {.clearance = 3}, linedUp);
+    const bool rising = swoop && linedUp && FlatDistance(Dragon().Center(), center) > kSwoopFrom;
+    const Vec3 goal = center + normal * (linedUp ? radius / 4 : -kRunUp) + kUp * (rising ? kSwoopHeight : 0);
+    FrameTowards(goal, {.clearance = 3}, linedUp);
+}
+
+void Pilot::FrameAlongTheGround(Vec3 point) {
+    // Follows the land on the way instead of cutting across its hollows, and slows where it falls away.
+    constexpr float kLookAhead = 14;
+    constexpr float kHeight = 9;
+    const Creature& dragon = Dragon();
+    const Vec3 ahead = MoveTowards(dragon.Center(), WithY(point, dragon.Center().y), kLookAhead);
+    const auto land = LandAt(ahead);
+    const bool near = FlatDistance(point, dragon.Center()) < kLookAhead;
+    FrameTowards(near || !land ? point : WithY(ahead, land->height + kHeight), {.clearance = 2}, false);
 }
 
 void Pilot::FrameOnFootTowards(Vec3 point) {
@@ -97,7 +115,7 @@ void Pilot::FrameOfLanding() {
 bool Pilot::HasBreathToSprint() {
     // Some stamina is kept for a roll.
     const float stamina = Dragon().stamina.Fraction();
-    catchingBreath = stamina < (catchingBreath ? 0.5f : 0.2f);
+    catchingBreath = stamina < (catchingBreath ? 0.3f : 0.16f);
     return !catchingBreath;
 }
 

@@ -30,8 +30,9 @@ public:
     // Each of these runs exactly one frame, for building longer plans. Controls that a frame does not use are released.
 
     void FrameTowards(Vec3 point, FlightPlan plan = {}, bool sprint = true);
-    /// Heads through a ring along its normal, and comes round again after a miss.
-    void FrameThrough(Vec3 center, Vec3 normal, float radius);
+    /// Heads through a ring along its normal, and comes round again after a miss. Swooping at it earns a dive's boost.
+    void FrameThrough(Vec3 center, Vec3 normal, float radius, bool swoop = false);
+    void FrameAlongTheGround(Vec3 point);
     void FrameOnFootTowards(Vec3 point);
     void FrameOfLanding();
     /// Gets out of a boss's danger zones first.

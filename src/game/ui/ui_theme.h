@@ -58,7 +58,7 @@ struct UiTheme {
     SpritePtr hudCircle;
     SpritePtr hudPill;
     SpritePtr hudBarFill;
-    SpritePtr hudSwap;  ///< An arrow that points right.
+    SpritePtr hudSwap;
 
     std::optional<Font> font;
     std::optional<Font> titleFont;

@@ -8,7 +8,7 @@ namespace vandrel {
 Pursuit PursueRings(Pilot& pilot) {
     const auto* traversal = Find<OpenWorldTraversal>();
     if (const Ring* gate = traversal ? traversal->slaloms.NextGate() : nullptr) {
-        pilot.FrameTowards(gate->center, {.clearance = 2}, false);
+        pilot.FrameAlongTheGround(gate->center);
         return Pursuit::Going;
     }
     const auto* raceMode = Find<OpenWorldRaceMode>();
@@ -21,7 +21,7 @@ Pursuit PursueRings(Pilot& pilot) {
     const auto* races = Find<OpenWorldRingRaces>();
     const Ring* ring = raceMode && raceMode->Started() ? raceMode->NextRing() : races ? races->NextRing() : nullptr;
     if (!ring) return Pursuit::None;
-    pilot.FrameThrough(ring->center, ring->normal, ring->radius);
+    pilot.FrameThrough(ring->center, ring->normal, ring->radius, true);
     return Pursuit::Going;
 }
 

@@ -289,6 +289,7 @@ void Catalogue::AddSigns() {
     White("sparkle", Symbol::Sparkle);
     White("sprint", Symbol::Sprint);
     White("star", FromFont("star"));
+    White("swap", FromFont("swap-horizontal"));
     White("swords", Symbol::Swords);
     White("tail", Symbol::Tail);
     White("target", Symbol::Reticle);

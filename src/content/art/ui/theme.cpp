@@ -36,7 +36,7 @@ UiTheme MakeTheme() {
     theme.hudCircle = FindSprite("hud_circle");
     theme.hudPill = FindSprite("hud_pill");
     theme.hudBarFill = FindSprite("hud_bar_fill");
-    theme.hudSwap = FindSprite("icon_white_arrow_next");
+    theme.hudSwap = FindSprite("icon_white_swap");
 
     theme.popupBorderScale = 1;
     theme.buttonLift = 8;

@@ -10,7 +10,7 @@
 namespace vandrel {
 namespace {
 
-constexpr Vec2 kHudSize{1024, 576};
+constexpr Vec2 kHudSize{1152, 648};
 constexpr Vec2 kCenter{0.5f, 0.5f};
 /// The bars are laid out at twice the size at which they show.
 constexpr float kBarScale = 0.48f;
@@ -103,7 +103,11 @@ TextLabel& AddHudCounter(Object& stats, const std::string& name) {
 Hud AddHud() {
     Canvas& canvas = Canvas::Create("HUD", kHudSize);
     Object& root = canvas.Owner();
-    root.Add<HudStyler>().theme = StandardTheme();
+    auto& styler = root.Add<HudStyler>();
+    styler.theme = StandardTheme();
+    // Low enough for the changer on top of it to stay clear of the roll button's caption.
+    styler.attackCenter = {-144, 88};
+    styler.attackSize = 104;
     const TouchControls controls = AddTouchControls(root);
     AddRadar(root);
     AddCompassBar(root);

@@ -14,7 +14,7 @@ constexpr Color kCharred{0.26f, 0.22f, 0.22f};
 
 /// The ring from 9 to 28 m stays free for the decorations that the player buys.
 void Home(Layout& layout) {
-    layout.Put(Nest, kNest);
+    layout.Put(Nest, kNest, 1.55f);
     layout.PutArc(Palm, {kNest, 33}, {70, 150}, 4, {0.9f, 1.3f});
     layout.PutArc(Palm, {kNest, 39}, {85, 165}, 3, {1, 1.4f});
     layout.PutArc(Bush, {kNest, 31}, {60, 170}, 5, {0.6f, 1});

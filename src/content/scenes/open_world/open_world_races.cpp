@@ -15,13 +15,10 @@ namespace {
 
 /// Roster dragons whose colours are far from each other's and from Ashka's.
 constexpr int kRivalLooks[] = {6, 9, 12};
-/// Rivals never sprint, dive for speed or ride the wind, so their plain flight is a little quicker than hers.
-constexpr float kRivalPace = 1.1f;
 
 Object& MakeRivalTemplate(const DragonLook& look) {
     Object& root = Object::CreateTemplate("Rival");
     Creature& rival = AddCreature(root, Side::Friend);
-    rival.speeds.ScaleFlight(kRivalPace);
     AddAiControl(rival);
     DragonModel::AddTo(ModelMount(rival), look);
     root.Add<RadarMarker>().settings = {FindSprite("marker_dragon"), Color::Hex(0x7fd0ff), 18};

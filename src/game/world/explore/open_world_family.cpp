@@ -10,8 +10,8 @@
 #include "game/progress/journal_data.h"
 #include "game/ui/hud_toast.h"
 #include "game/ui/open_world_sfx.h"
-#include "game/world/explore/nest_hatchlings.h"
 #include "game/world/explore/open_world_companion.h"
+#include "game/world/hatchlings.h"
 #include "game/world/open_world_day_cycle.h"
 
 namespace vandrel {
@@ -51,7 +51,11 @@ Routine OpenWorldFamily::Begin() {
 void OpenWorldFamily::BringHatchlingsHome(const TerrainList& terrains) {
     const int chosen = JournalData::Pick();
     if (const Object* group = CreateHatchlings(hatchlingTemplate, nest, terrains, chosen)) {
-        for (Object* body : group->Children()) babies.push_back({body, body->Position().y});
+        for (Object* body : group->Children()) {
+            // Its controller would hold it to the ground, and it has hopping to do.
+            if (auto* creature = body->Get<Creature>()) creature->SetEnabled(false);
+            babies.push_back({body, body->Position().y});
+        }
     }
     if (chosen >= 0) Run(FlyWith(chosen));
 }
