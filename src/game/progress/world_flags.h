@@ -36,6 +36,7 @@ inline constexpr std::string_view kFrostWyrmDefeated = "OW_Boss2Defeated";
 
 inline std::string Numbered(std::string_view prefix, int index) { return std::string(prefix) + std::to_string(index); }
 inline std::string RegionDiscovered(std::string_view region) { return std::string("OW_Region_").append(region); }
+inline std::string RegionLiberated(std::string_view region) { return std::string("OW_Liberated_").append(region); }
 inline std::string CampCleared(int camp) { return Numbered(kCampCleared, camp); }
 inline std::string LoreStoneFound(int stone) { return "Lore_" + std::to_string(stone); }
 
