@@ -9,6 +9,7 @@
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
 #include "content/templates/model_window_template.h"
+#include "content/templates/pickups.h"
 #include "content/templates/props.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
@@ -24,6 +25,7 @@
 #include "game/world/combat/open_world_encounters.h"
 #include "game/world/explore/open_world_traversal.h"
 #include "game/world/explore/open_world_wildlife.h"
+#include "game/world/explore/photo_mode.h"
 #include "game/world/open_world_atlas.h"
 
 namespace vandrel {
@@ -34,6 +36,7 @@ void RegisterAssets() {
     RegisterEffectMaterials();
     RegisterCreatureTemplates();
     RegisterPropTemplates();
+    RegisterPickupTemplates();
     RegisterSprites();
     RegisterInterfaceSounds();
     RegisterModelWindow();
@@ -69,6 +72,7 @@ void AfterFirstScene() {
     OpenWorldEncounters::Boot();
     OpenWorldTraversal::Boot();
     OpenWorldWildlife::Boot();
+    PhotoMode::Boot();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ HaloRenderer& AddHalo(Object& object, const char* material, Color color, float s
 void BuildOrb(Object& root) {
     constexpr float kBob = 0.2f;
     Material core = kPolished;
-    core.emission = kWhite.Shaded(0.14f);
+    core.emission = kWhite.Shaded(0.2f);
     AddHovering(root, PropMeshes::Gem(), -35, kBob, core).drawDistance = 700;
     AddOrbits(root, kBob);
     AddAura(root, kWhite, 7, 700);
@@ -43,18 +43,19 @@ HoveringMeshRenderer& AddHovering(Object& object, MeshPtr mesh, float spin, floa
 }
 
 void AddAura(Object& object, Color color, float size, float farthest) {
-    AddHalo(object, "Glow", color.WithAlpha(0.8f), size, farthest).leastScreenSize = kLeastGlow;
-    HaloRenderer& twinkle = AddHalo(object, "Sparkle", color.WithAlpha(0.7f), 0.9f * size, farthest);
+    AddHalo(object, "Glow", color.WithAlpha(0.45f), size, farthest).leastScreenSize = kLeastGlow;
+    HaloRenderer& twinkle = AddHalo(object, "Sparkle", color.WithAlpha(0.5f), 0.9f * size, farthest);
     twinkle.leastScreenSize = kLeastTwinkle;
     twinkle.pulse = -0.25f;
     twinkle.spin = 18;
 }
 
-void AddOrbits(Object& object, float bob) {
+HoveringMeshRenderer& AddOrbits(Object& object, float bob) {
     HoveringMeshRenderer& orbits =
         AddHovering(object, PropMeshes::Orbits(), 80, bob, {.emission = kWhite.Shaded(0.3f)});
     orbits.drawDistance = 220;
     orbits.castsShadow = false;
+    return orbits;
 }
 
 void RegisterPropTemplates() {

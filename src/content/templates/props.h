@@ -18,6 +18,6 @@ inline const Material kPolished{.rim = 0.7f, .gloss = 0.8f};
 HoveringMeshRenderer& AddHovering(Object& object, MeshPtr mesh, float spin, float bob, Material look = kPolished);
 /// A soft glow, and a star that twinkles in it and shows from `farthest` metres away.
 void AddAura(Object& object, Color color, float size, float farthest);
-void AddOrbits(Object& object, float bob);
+HoveringMeshRenderer& AddOrbits(Object& object, float bob);
 
 }  // namespace vandrel

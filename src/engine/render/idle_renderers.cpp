@@ -8,6 +8,8 @@ namespace vandrel {
 namespace {
 
 constexpr float kSwaySeconds = 2.6f;
+/// Slower than the bobbing, so that the two do not repeat together.
+constexpr float kSwingPace = 0.7f;
 /// Seconds by which things lag for each metre along x and z.
 constexpr Vec2 kLagPerMetre{0.017f, 0.013f};
 /// The share of its draw distance from which a halo shrinks away.
@@ -41,7 +43,9 @@ void HoveringMeshRenderer::Submit(DrawList& list) {
     const MeshPtr& shape = MeshAt(sighting.distance);
     if (!shape) return;
     const float seconds = TimeAt(Position());
-    const Transform motion{kUp * (bob * Sway(seconds)), YawRotation(spin * seconds)};
+    const Vec3 toEye = Inverse(Owner().Rotation()) * (list.GetView().eye - Position());
+    const float yaw = swing ? YawOf(toEye) + *swing * Sway(kSwingPace * seconds) : spin * seconds;
+    const Transform motion{kUp * (bob * Sway(seconds)), YawRotation(yaw)};
     list.Add(sighting, shape, material, {Owner().World() * motion, DrawColor()});
 }
 

@@ -12,7 +12,9 @@ public:
     using MeshRenderer::MeshRenderer;
 
     float spin = 0;  ///< Degrees per second, about the object's up.
-    float bob = 0;   ///< How far it rises and sinks, in the object's units.
+    /// When set, it keeps its +z towards the camera and swings by this many degrees instead: for what is flat.
+    std::optional<float> swing;
+    float bob = 0;  ///< How far it rises and sinks, in the object's units.
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

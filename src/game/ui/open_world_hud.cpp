@@ -59,6 +59,18 @@ TextLabel* CreateLine(const std::string& name, Vec2 offsetFromCoins) {
     return label;
 }
 
+TextLabel* CreateCounter(const std::string& name, Vec2 offsetFromCoins, Color tint) {
+    TextLabel* label = CreateLine(name, offsetFromCoins);
+    if (!label) return nullptr;
+    Object& counter = LineOf(*label);
+    RectOf(counter).size = RectOf(*FindCoinsUi()).size;
+    if (auto* plate = counter.Get<Image>()) {
+        plate->SetEnabled(true);
+        plate->color = tint;
+    }
+    return label;
+}
+
 void SetLine(TextLabel* line, std::string text) {
     if (!line) return;
     line->Owner().SetActive(!text.empty());

@@ -16,6 +16,8 @@ Object* FindCoinsUi();
 Canvas* HudCanvas();
 /// The label of the line of that name, made on first use with the label's object inactive. Null without the HUD.
 TextLabel* CreateLine(const std::string& name, Vec2 offsetFromCoins);
+/// The label of one more counter like the coins', on a plate of that tint. Null without the HUD.
+TextLabel* CreateCounter(const std::string& name, Vec2 offsetFromCoins, Color tint = kWhite);
 /// Writes a line's text and shows it; an empty text hides it. Null is ignored, here and below.
 void SetLine(TextLabel* line, std::string text);
 /// Fills the line's backdrop from the left; a negative fraction hides the bar.

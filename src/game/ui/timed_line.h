@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/time.h"
+#include "game/core/countdown.h"
 #include "game/ui/open_world_hud.h"
 
 namespace vandrel {
@@ -18,9 +18,7 @@ public:
     }
 
     void Update() {
-        if (secondsLeft <= 0) return;
-        secondsLeft -= Time::Delta();
-        if (secondsLeft <= 0) OpenWorldHud::SetLine(label, {});
+        if (RunsOut(secondsLeft, Time::Delta())) OpenWorldHud::SetLine(label, {});
     }
 
 private:

@@ -59,8 +59,9 @@ void Creature::AdvanceMove(float seconds) {
     const Move& move = *activeMove;
     const bool held = move.gesture == Gesture::Wounded || (wasSustained && move.gesture == Gesture::Breath);
     const float before = motion.gestureProgress;
-    motion.gestureProgress += seconds / move.seconds;
-    if (held) motion.gestureProgress = std::min(motion.gestureProgress, std::max(before, kHoldPoint));
+    const float step = seconds / move.seconds;
+    // A breath that is taken up again as it dies down goes back to full fire.
+    motion.gestureProgress = held ? MoveTowards(before, kHoldPoint, step) : before + step;
 
     if (motion.gestureProgress >= 1) {
         StopMode();

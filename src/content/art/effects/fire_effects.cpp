@@ -188,6 +188,46 @@ void AddGroundBlast(Object& blast, float radius) {
     AddPuff(blast, "Glow", flash, 1, 0, 1.5f * radius);
 }
 
+void AddBlaze(Object& blaze) {
+    const auto add = [&](std::string_view material, ParticleSettings layer, float rate, float rise) {
+        // In its own space, so that a big fire also rises faster.
+        layer.worldSpace = false;
+        layer.rate = rate;
+        layer.shape = {.kind = Shape::Box, .size = {1.7f, 3.4f, 1.7f}};
+        layer.speed = 0;
+        layer.drift = {0.15f * rise, rise, 0};
+        AddLayer(blaze, material, layer);
+    };
+
+    ParticleSettings flames = Flames(kFireColors.flame);
+    flames.burst = 5;
+    flames.duration = kInfinity;
+    flames.lifetime = {0.6f, 1};
+    flames.size = {1.2f, 2};
+    flames.colorOverLife = {{0, {1.3f, 1.6f, 2.4f, 0.9f}},
+                            {0.3f, {1.1f, 1.1f, 1, 0.9f}},
+                            {0.7f, {1, 0.65f, 0.6f, 0.8f}},
+                            {1, {0.8f, 0.3f, 0.4f, 0}}};
+    flames.sizeOverLife = {{0, 0.3f}, {0.25f, 1}, {1, 0.3f}};
+    flames.rotation = {-25, 25};
+    flames.spin = {-30, 30};
+    flames.stretch = 0.45f;
+    flames.turbulence = 0.4f;
+    add("Flame", flames, 34, 2.2f);
+
+    ParticleSettings smoke = Smoke();
+    smoke.lifetime = {2.4f, 3};
+    smoke.size = {3.5f, 5};
+    add("Smoke", smoke, 4, 3);
+
+    ParticleSettings embers = Embers(kFireColors.flame);
+    embers.lifetime = {1, 2};
+    embers.size = {0.08f, 0.16f};
+    embers.gravity = 0;
+    embers.turbulence = 0.9f;
+    add("Particle", embers, 8, 3);
+}
+
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
     constexpr float kBurnSeconds = 0.62f;
     const float jetSpeed = range / kBurnSeconds;

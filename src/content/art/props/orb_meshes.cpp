@@ -4,18 +4,18 @@
 namespace vandrel::PropMeshes {
 namespace {
 
-constexpr Color kBody = Grey(1, 0.6f);
+constexpr Color kBody = Grey(1, 0.75f);
 
 /// Facets that glow get no shading from the light, so they carry some of their own.
 void ShadeFacets(MeshBuilder& m) {
-    m.RecolorFaces([](Vec3, Vec3 normal, Color old) { return old.Shaded(0.86f + 0.2f * normal.y + 0.1f * normal.x); });
+    m.RecolorFaces([](Vec3, Vec3 normal, Color old) { return old.Shaded(0.9f + 0.3f * normal.y + 0.16f * normal.x); });
 }
 
 void DrawGem(MeshBuilder& m) {
-    m.color = Grey(1, 0.85f);
+    m.color = Grey(1, 1);
     m.Icosphere({}, Vec3(0.8f), 1);
     m.RecolorFaces([](Vec3 center, Vec3, Color old) {
-        return old.Shaded(0.8f + 0.12f * center.y + 0.12f * std::sin(Dot(center, {37, 59, 83})));
+        return old.Shaded(0.92f + 0.1f * center.y + 0.1f * std::sin(Dot(center, {37, 59, 83})));
     });
 }
 
@@ -119,7 +119,7 @@ void DrawGhostEgg(MeshBuilder& m) {
     AddShell(m, 14, 10);
     m.Recolor([](Vec3 position, Vec3, Color) { return Grey(Lerp(0.55f, 1, position.y + 0.7f), 0.85f); });
     m.color = Grey(0.08f, 1);
-    for (const float facing : {0.0f, 180.0f}) {
+    for (const float facing : {0.0f, 120.0f, 240.0f}) {
         for (const float eye : {-24.0f, 24.0f}) AddShellSpot(m, 104, facing + eye, {13, 13});
         AddShellSpot(m, 74, facing, {10, 10});
     }

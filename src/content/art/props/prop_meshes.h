@@ -13,7 +13,7 @@ const MeshPtr& EggBed();
 /// One across, on edge and facing z.
 const MeshPtr& Coin();
 const MeshPtr& FarCoin();
-/// 2.4 wide, standing on its origin, with its lock towards +z.
+/// 2.4 wide, standing at its origin on a slab of rock, with its lock towards +z.
 const MeshPtr& Chest();
 /// Upright, and 2.4 long.
 const MeshPtr& Key();

@@ -5,9 +5,9 @@
 namespace vandrel::PropMeshes {
 namespace {
 
-constexpr Color kGold = Glowing(Color::Hex(0xffc526), 0.55f);
-constexpr Color kPaleGold = Glowing(Color::Hex(0xffec8f), 0.65f);
-constexpr Color kDeepGold = Glowing(Color::Hex(0xe88a10), 0.55f);
+constexpr Color kGold = Glowing(Color::Hex(0xffc526), 0.75f);
+constexpr Color kPaleGold = Glowing(Color::Hex(0xffec8f), 0.8f);
+constexpr Color kDeepGold = Glowing(Color::Hex(0xe88a10), 0.75f);
 constexpr Color kRuby = Glowing(Color::Hex(0xf0284a), 0.7f);
 constexpr Color kTurquoise = Glowing(Color::Hex(0x2fe0d0), 0.7f);
 
@@ -78,12 +78,26 @@ void AddChestSlice(MeshBuilder& m, float left, float right, float proud) {
     m.Loft({ring(left), ring(right)});
 }
 
+/// A slab of rock that reaches down far enough for any slope.
+void AddPlinth(MeshBuilder& m) {
+    m.transform.scale = {1.2f, 1, 1};
+    m.Lathe({{2.3f, -1.8f}, {2.05f, -0.45f}, {1.8f, -0.08f}, {1.65f, 0}}, 7);
+    m.RecolorFaces(
+        [](Vec3 center, Vec3, Color) { return Color::Hex(0x958b92).Shaded(1 + 0.07f * std::sin(9 * center.x)); });
+    m.transform = {};
+}
+
 void DrawChest(MeshBuilder& m) {
+    AddPlinth(m);
+    const auto woodwork = m.Here();
     AddChestSlice(m, -1.15f, 1.15f, 0);
-    m.RecolorFaces([](Vec3 center, Vec3 normal, Color) {
-        const float plank = std::abs(normal.x) > 0.5f ? 0 : std::sin(center.y < 0.95f ? 7 * center.y : 40 * normal.y);
-        return Glowing(Color::Hex(0x9c3326).Shaded(0.92f + 0.12f * plank), 0.2f);
-    });
+    m.RecolorFaces(
+        [](Vec3 center, Vec3 normal, Color) {
+            const float plank =
+                std::abs(normal.x) > 0.5f ? 0 : std::sin(center.y < 0.95f ? 7 * center.y : 40 * normal.y);
+            return Glowing(Color::Hex(0x9c3326).Shaded(0.92f + 0.12f * plank), 0.2f);
+        },
+        woodwork);
 
     const auto half = m.Here();
     m.color = Glowing(kGold, 0.35f);
@@ -119,7 +133,7 @@ void DrawChest(MeshBuilder& m) {
     SeededRandom random(2);
     for (int i = 0; i < 12; ++i) {
         m.color = i % 2 ? kGold : kPaleGold;
-        const Vec3 spot = YawDirection(-100.0f + 19 * i) * Vec3(1.5f, 0, 1.15f) * random.Between(1, 1.35f);
+        const Vec3 spot = YawDirection(-100.0f + 19 * i) * Vec3(1.45f, 0, 1.1f) * random.Between(1, 1.2f);
         m.transform = {WithY(spot, 0.04f), Euler(random.Between(5, 28), 70.0f * i)};
         m.Lathe({{0.15f, 0}, {0.15f, 0.04f}}, 7);
     }

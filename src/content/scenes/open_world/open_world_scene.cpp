@@ -5,6 +5,7 @@
 #include "content/scenes/open_world/open_world_core.h"
 #include "content/scenes/open_world/open_world_home.h"
 #include "content/scenes/open_world/open_world_land.h"
+#include "content/scenes/open_world/open_world_pickups.h"
 #include "content/scenes/open_world/open_world_places.h"
 #include "content/scenes/open_world/open_world_races.h"
 #include "content/scenes/services.h"
@@ -28,6 +29,7 @@ void BuildOpenWorld() {
     BuildOpenWorldCombat();
     BuildOpenWorldRaces();
     BuildOpenWorldHome();
+    BuildOpenWorldPickups();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     /// January counts to the year before, so that one festival has one year.
     static int Year();
 
-    /// Has a child for each season, named like its orbs.
+    /// Has the hidden children "As Snowflake" and "As Ghost Egg".
     Ref<Object> orbTemplate;
     int coinsPerFind = 100;
     int allFoundGems = 30;

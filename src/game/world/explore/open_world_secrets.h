@@ -30,7 +30,6 @@ private:
     Routine Begin();
     void BuildOrb(int index, Object& parent);
     void Mark(int index) const;
-    void SetUpHud();
     void ShowCount() const;
 
     SecretSpots spots{};
