@@ -1,4 +1,5 @@
 #include "playtest/driver.h"
+#include "toolkit/creature/creature.h"
 
 namespace vandrel {
 namespace {
@@ -35,7 +36,8 @@ void Watch(CommandCall call) {
     const float distance = call.arguments.Number();
     const float pitch = call.arguments.Number();
     const float yaw = YawOf(found.front()->Forward()) + call.arguments.Number();
-    const Vec3 focus = found.front()->Position() + kUp * (kWatchHeight * found.front()->Scale().y);
+    const float height = found.front()->Get<Creature>() ? kWatchHeight * found.front()->Scale().y : 0;
+    const Vec3 focus = found.front()->Position() + kUp * height;
     call.game.SetFreeCamera(FreeCamera{focus - Euler(pitch, yaw) * kForward * distance, pitch, yaw});
 }
 
