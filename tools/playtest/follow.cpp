@@ -4,7 +4,7 @@ namespace vandrel {
 namespace {
 
 /// The most pressing first.
-const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueRings};
+const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueStory, PursueRings};
 
 }  // namespace
 
@@ -15,9 +15,10 @@ Pursuit FollowOneFrame(Pilot& pilot) {
     return Pursuit::None;
 }
 
-FollowResult Follow(Playtest& game, double limitSeconds) {
+FollowResult Follow(Playtest& game, double limitSeconds, const std::function<bool()>& reached) {
     Pilot pilot(game);
     for (int frames = RoundToInt(limitSeconds * Playtest::kFramesPerSecond); frames > 0; --frames) {
+        if (reached && reached()) return FollowResult::Reached;
         if (Time::Scale() == 0) return FollowResult::Popup;
         const Pursuit pursuit = FollowOneFrame(pilot);
         if (pursuit == Pursuit::Ended) return FollowResult::Ended;

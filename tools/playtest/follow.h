@@ -14,14 +14,16 @@ enum class Pursuit {
     Ended,
 };
 
-enum class FollowResult { TimeUp, Popup, Ended, NoObjective };
+enum class FollowResult { TimeUp, Popup, Ended, NoObjective, Reached };
 
 /// Runs one frame towards the first objective that the scene has.
 Pursuit FollowOneFrame(Pilot& pilot);
 /// Pursues whatever the game asks of the player, until something waits for a tap, nothing is asked, or time is up.
-FollowResult Follow(Playtest& game, double limitSeconds);
+/// It also stops once `reached` holds.
+FollowResult Follow(Playtest& game, double limitSeconds, const std::function<bool()>& reached = {});
 
 // The kinds of objective, a file each in objectives/. The table in follow.cpp gives their order.
 Pursuit PursueRings(Pilot& pilot);
+Pursuit PursueStory(Pilot& pilot);
 
 }  // namespace vandrel

@@ -69,7 +69,7 @@ void StoryDialogueUi::Build() {
 }
 
 void StoryDialogueUi::BuildPortrait() {
-    Image& frame = UiKit::Img(this, "Portrait Frame", UiTheme::Pick(&UiTheme::row), true);
+    Image& frame = UiKit::Img(this, "Portrait Frame", UiTheme::Pick(&UiTheme::rowHighlight), true);
     frame.color = kStoryGold;
     UiKit::Place(frame, 0, 0.5f, 110, 0, 190, 190);
     portrait = UiKit::Stretch(UiKit::Rect("Portrait", frame), 8, 8, 8, 8).Owner().Add<TextureImage>();

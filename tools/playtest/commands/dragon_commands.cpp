@@ -28,8 +28,10 @@ void Fly(CommandCall call) {
 }
 
 void FollowObjective(CommandCall call) {
-    constexpr std::array kResultNames{"time", "popup", "ended", "no objective"};
-    const FollowResult result = Follow(call.game, call.arguments.Seconds());
+    constexpr std::array kResultNames{"time", "popup", "ended", "no objective", "text"};
+    const double seconds = call.arguments.Seconds();
+    const std::string text = call.arguments.Remaining() > 0 ? call.arguments.Text() : "";
+    const FollowResult result = Follow(call.game, seconds, [&] { return !text.empty() && call.game.Shows(text); });
     call.answer.Set("stopped", kResultNames.at(static_cast<std::size_t>(result)));
 }
 
@@ -53,7 +55,7 @@ void Hurt(CommandCall call) {
 void AddDragonCommands(Driver& driver) {
     driver.stateReporters.push_back(ReportPlayer);
     driver.objectReporters.push_back(ReportHealth);
-    driver.Add("follow SECONDS", FollowObjective);
+    driver.Add("follow SECONDS [TEXT]", FollowObjective);
     driver.Add("fly X Y Z SECONDS", Fly);
     driver.Add("land SECONDS", [](CommandCall call) { Pilot(call.game).Land(call.arguments.Seconds()); });
     driver.Add("fight SECONDS", [](CommandCall call) { Pilot(call.game).Fight(call.arguments.Seconds()); });

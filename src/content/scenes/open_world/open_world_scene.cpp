@@ -8,6 +8,7 @@
 #include "content/scenes/open_world/open_world_pickups.h"
 #include "content/scenes/open_world/open_world_places.h"
 #include "content/scenes/open_world/open_world_races.h"
+#include "content/scenes/open_world/open_world_story_mode.h"
 #include "content/scenes/services.h"
 #include "engine/scene/scene.h"
 #include "game/core/open_world_placement.h"
@@ -30,6 +31,7 @@ void BuildOpenWorld() {
     BuildOpenWorldRaces();
     BuildOpenWorldHome();
     BuildOpenWorldPickups();
+    BuildStoryMode();
 }
 
 }  // namespace

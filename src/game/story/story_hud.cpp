@@ -1,0 +1,98 @@
+#include "engine/math/format.h"
+#include "engine/math/strings.h"
+#include "game/core/loc.h"
+#include "game/story/open_world_story.h"
+#include "game/ui/open_world_hud.h"
+
+namespace vandrel {
+namespace {
+
+using Kind = StoryData::Kind;
+
+/// Metres within which a raider's face is shown for a raider's line.
+constexpr float kSpeakerRange = 250;
+
+bool IsPaused() { return Time::Scale() == 0; }
+
+void Write(TextLabel* line, std::string text, Color color) {
+    OpenWorldHud::SetLine(line, std::move(text));
+    if (line) line->color = color;
+}
+
+}  // namespace
+
+void OpenWorldStory::UpdateHud() const {
+    Write(mainLine, MainLineText(), mainColor);
+    OpenWorldHud::SetBar(mainLine, ChiefHealth());
+    Write(sideLine, SideLineText(), sideColor);
+}
+
+std::string OpenWorldStory::MainLineText() const {
+    if (main && IsPaused()) return MainTitle() + ": " + MainObjective();
+    if (memoryActive) return {};
+    return ending ? "Ashka's Clutch: the end. Fly free, or start again from the menu." : MainObjective();
+}
+
+std::string OpenWorldStory::SideLineText() const {
+    if (side) return "Side: " + side->quest->title + " - " + Objective(*side);
+    if (!IsPaused() || givers.empty()) return {};
+    std::vector<std::string> titles;
+    for (const Giver& giver : givers) titles.push_back(giver.quest->title);
+    return "Side quests (blue lights): " + Join(titles, ", ");
+}
+
+std::string OpenWorldStory::Objective(const Track& track) const {
+    const Step* step = track.Current();
+    if (!step || step->objective.empty()) return {};
+    const std::string goal = Loc::T(step->objective);
+    const auto withDistance = [&] {
+        return track.target && player ? Format("{0}  ({1} m)", goal, RoundToInt(PlayerDistance(*track.target))) : goal;
+    };
+    const auto withSeconds = [&] {
+        return Format("{0}  {1}/{2}s", goal, FloorToInt(track.timer), RoundToInt(step->seconds));
+    };
+    switch (step->kind) {
+        case Kind::Choice: return Loc::T("Make your choice");
+        case Kind::Stay: return withSeconds();
+        case Kind::Fight: return Format("{0}  ({1} left)", goal, track.counter);
+        case Kind::Rings: return Format("{0}  {1}/{2}", goal, track.counter, track.rings.size());
+        case Kind::Burn: return Format("{0}  {1}/{2}", goal, Clamp(BurnsSinceStart(track), 0, step->count), step->count);
+        case Kind::Defend:
+            if (track.counter == 0) return withSeconds();
+            return withSeconds() + "  " + Loc::T(Format("({0} raiders)", track.counter));
+        case Kind::Sneak:
+            if (!track.alarm) return withDistance();
+            return Loc::T(Format("Spotted! Fight off the sentries  ({0} left)", track.counter));
+        case Kind::Escort:
+            if (track.farTimer <= 0) return withDistance();
+            return Loc::T(Format("Stay close to him!  {0}s", CeilToInt(kEscortPatienceSeconds - track.farTimer)));
+        default: return withDistance();
+    }
+}
+
+Object* OpenWorldStory::SpeakerBody(std::string_view speaker) const {
+    if (speaker == (memoryActive ? "Kael" : "Ashka")) return player ? &player->Owner() : nullptr;
+    if (speaker == "Ashka") return FindObject(kYoungAshkaName);
+    if (speaker == "Kael" || speaker == kChiefName) {
+        for (Object* guest : endingGuests) {
+            if (guest && guest->Name().starts_with(speaker)) return guest;
+        }
+    }
+    if (speaker != "Raider" && speaker != kChiefName) return nullptr;
+
+    Object* nearest = nullptr;
+    float range = kSpeakerRange;
+    for (const Track* track : {MainTrack(), SideTrack()}) {
+        if (!track) continue;
+        for (const Creature* raider : track->enemies) {
+            if (!raider || (speaker == kChiefName && raider->Name() != kChiefName)) continue;
+            if (const float distance = PlayerDistance(raider->Position()); distance < range) {
+                nearest = &raider->Owner();
+                range = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+}  // namespace vandrel

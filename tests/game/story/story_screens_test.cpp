@@ -1,0 +1,130 @@
+#include "engine/render/quality.h"
+#include "game/core/time_hold.h"
+#include "game/core/wallet.h"
+#include "game/story/story_cinematic.h"
+#include "game/story/story_dialogue.h"
+#include "game/story/story_summary.h"
+#include "game/story/subtitle_track.h"
+#include "game/ui/open_world_hud.h"
+#include "support/proving_ground.h"
+#include "toolkit/camera/orbit_camera.h"
+
+namespace vandrel {
+namespace {
+
+class StoryScreensTest : public ProvingGroundTest {
+protected:
+    StoryScreensTest() { Begin(); }
+
+    static bool RigIsInCharge() {
+        return Find<CameraDriver>()->IsEnabled() && OpenWorldHud::HudCanvas()->IsEnabled();
+    }
+};
+
+TEST_F(StoryScreensTest, ACinematicTakesOverFramesItsSubjectAndHandsBack) {
+    std::string finished;
+    StoryCinematic::Play({{.seconds = 9}}, "", "", "", [&] { finished += "first "; });
+    StoryCinematic::Play({{.pitch = -30, .distance = 20, .seconds = 9, .follow = Dragon().Owner()}}, "TITLE", "", "",
+                         [&] { finished += "second"; });
+    Hold(Key::W);
+    Seconds(2);
+    EXPECT_EQ(finished, "first ");
+    EXPECT_FALSE(RigIsInCharge());
+    EXPECT_LT(Length(Dragon().Position()), 0.1);
+    EXPECT_TRUE(Shows("TITLE"));
+    EXPECT_NEAR(Camera::Main()->Position().y, 3, 0.01) << "lifted out of the ground";
+    EXPECT_LT(Distance(Vec2(Camera::Main()->WorldToViewport(kUp * 3.0f)), Vec2(0.5f)), 0.01);
+
+    Tap("Skip");
+    Seconds(1);
+    EXPECT_EQ(finished, "first second");
+    EXPECT_TRUE(RigIsInCharge());
+    EXPECT_GT(Length(Dragon().Position()), 0.5);
+}
+
+TEST_F(StoryScreensTest, ASummaryEndsACinematicDoublesOnceAndLeavesNoSlowMotion) {
+    TimeHold slowMotion;
+    slowMotion.Slow(0.3f);
+    StoryCinematic::Play({{.seconds = 9}});
+    StorySummary::Show("Done", "Chapter", {"A line"}, 300);
+    slowMotion.Release();
+    Seconds(0.6);
+    EXPECT_TRUE(RigIsInCharge());
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const int coins = Wallet::Coins();
+    Tap("Double coins  +300 (ad)");
+    Until("+300 coins!", 10);
+    EXPECT_EQ(Wallet::Coins(), coins + 300);
+    EXPECT_FALSE(Shows("Double coins"));
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Continue");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(StoryScreensTest, ALineMovesBetweenTheBarAndTheSubtitlesAndShowsAFaceWhenItCan) {
+    StoryDialogue dialogue;
+    dialogue.Build();
+    const auto run = [&](double seconds) {
+        for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+            Frames();
+            dialogue.Update([](std::string_view) { return &Dragon().Owner(); });
+        }
+    };
+    Quality::SetLevel(1);
+    dialogue.Say(StoryData::Lines{"Ashka: First.", "Ashka: Second."});
+    run(0.5);
+    EXPECT_TRUE(StoryDialogueUi::Visible());
+    EXPECT_TRUE(FindObject("Portrait"));
+
+    StoryCinematic::Play({{.seconds = 0.5f}});
+    run(0.7);
+    EXPECT_FALSE(StoryDialogueUi::Visible());
+    EXPECT_TRUE(Shows("Ashka: First."));
+
+    Quality::SetLevel(0);
+    run(2.2);
+    EXPECT_TRUE(Shows("Second."));
+    EXPECT_FALSE(FindObject("Portrait"));
+    run(3);
+    EXPECT_TRUE(dialogue.IsQuiet());
+    EXPECT_FALSE(StoryDialogueUi::Visible());
+}
+
+TEST(StoryDialogue, ReadsSpeakersAndTimesLines) {
+    EXPECT_EQ(StoryDialogue::Format("Kael (memory): Hum: it"), "<color=#CFE3FF><b>Kael (memory)</b></color>: Hum: it");
+    EXPECT_EQ(StoryDialogue::Split(std::string(31, 'a') + ": words").speaker, "");
+    EXPECT_EQ(StoryDialogue::Split("Предводитель налётчиков: да").words, "да") << "characters count, not bytes";
+    EXPECT_EQ(StoryDialogue::LineSeconds(std::string(20, 'a')), 3);
+    EXPECT_FLOAT_EQ(StoryDialogue::LineSeconds(std::string(60, 'a')), 4.8f);
+    EXPECT_EQ(StoryDialogue::LineSeconds(std::string(150, 'a')), 7.5f);
+}
+
+using SubtitleTrackTest = EngineTest;
+
+TEST_F(SubtitleTrackTest, TheLastClipWithWeightShows) {
+    const auto track = std::make_shared<SubtitleTrack>();
+    for (const auto& [text, start] : {std::pair{"one", 0.0f}, {"two", 1.0f}}) {
+        const auto clip = std::make_shared<SubtitleClip>();
+        clip->subtitleText = text;
+        clip->start = start;
+        clip->seconds = 2;
+        clip->fadeSeconds = 0.5f;
+        track->clips.push_back(clip);
+    }
+    auto& label = Object::Create("Label").Add<RichLabel>();
+    auto& player = Object::Create("Timeline").Add<TimelinePlayer>();
+    player.bindings = {{track, label}, {track, player}};
+    player.Play();
+    Seconds(0.75);
+    EXPECT_EQ(label.text, "one");
+    Seconds(0.5);
+    EXPECT_EQ(label.text, "two");
+    EXPECT_NEAR(label.color.a, 0.5, 0.05);
+    Seconds(2);
+    EXPECT_EQ(label.text, "");
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+}  // namespace
+}  // namespace vandrel
