@@ -8,8 +8,8 @@
 
 namespace vandrel {
 
-/// The queue that every spoken line goes through. A line shows as a cinematic's subtitle, else in the dialogue bar, else
-/// in the scene's own box, else as a line of the HUD.
+/// The queue that every spoken line goes through. A line shows as a cinematic's subtitle, else in the dialogue bar,
+/// else in the scene's own box, else as a line of the HUD.
 class StoryDialogue {
 public:
     /// Whose face to show for a speaker's English name; null for none.

@@ -56,7 +56,8 @@ std::string OpenWorldStory::Objective(const Track& track) const {
         case Kind::Stay: return withSeconds();
         case Kind::Fight: return Format("{0}  ({1} left)", goal, track.counter);
         case Kind::Rings: return Format("{0}  {1}/{2}", goal, track.counter, track.rings.size());
-        case Kind::Burn: return Format("{0}  {1}/{2}", goal, Clamp(BurnsSinceStart(track), 0, step->count), step->count);
+        case Kind::Burn:
+            return Format("{0}  {1}/{2}", goal, Clamp(BurnsSinceStart(track), 0, step->count), step->count);
         case Kind::Defend:
             if (track.counter == 0) return withSeconds();
             return withSeconds() + "  " + Loc::T(Format("({0} raiders)", track.counter));

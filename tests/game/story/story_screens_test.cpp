@@ -16,9 +16,7 @@ class StoryScreensTest : public ProvingGroundTest {
 protected:
     StoryScreensTest() { Begin(); }
 
-    static bool RigIsInCharge() {
-        return Find<CameraDriver>()->IsEnabled() && OpenWorldHud::HudCanvas()->IsEnabled();
-    }
+    static bool RigIsInCharge() { return Find<CameraDriver>()->IsEnabled() && OpenWorldHud::HudCanvas()->IsEnabled(); }
 };
 
 TEST_F(StoryScreensTest, ACinematicTakesOverFramesItsSubjectAndHandsBack) {

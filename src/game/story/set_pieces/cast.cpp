@@ -23,12 +23,13 @@ Waypoint& AddAirWaypoint(std::string name, Vec3 point, Object* parent) {
 
 Creature* OpenWorldStory::SpawnFlyer(const Object* body, Vec3 start, std::string name, float speed,
                                      std::optional<Color> tint) {
-    Creature* flyer = SpawnCreature(body, {.name = std::move(name),
-                                           .position = start,
-                                           .rotation = LookRotation(player ? Flat(start - player->Position()) : kForward),
-                                           .parent = &Owner(),
-                                           .without = Without::OwnWill,
-                                           .tint = tint});
+    Creature* flyer =
+        SpawnCreature(body, {.name = std::move(name),
+                             .position = start,
+                             .rotation = LookRotation(player ? Flat(start - player->Position()) : kForward),
+                             .parent = &Owner(),
+                             .without = Without::OwnWill,
+                             .tint = tint});
     if (!flyer) return nullptr;
     flyer->Fly();
     flyer->speeds.ScaleFlight(speed);

@@ -66,7 +66,8 @@ void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
     dialogue.Say(reached.lines);
 
     if (reached.id == "peace") {
-        AddEndingGuest(SpawnGuest(chiefTemplate, "Raider Chief (at peace)", nest + kChiefFromNest, 1.6f, kChiefAtPeace));
+        AddEndingGuest(
+            SpawnGuest(chiefTemplate, "Raider Chief (at peace)", nest + kChiefFromNest, 1.6f, kChiefAtPeace));
     }
     if (reached.id == "sky") {
         const Vec3 peak = PlacePos("kaelPeak");

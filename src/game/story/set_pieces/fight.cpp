@@ -64,13 +64,14 @@ void OpenWorldStory::SpawnRaiders(Track& track, Vec3 at, int count, bool chief) 
     for (int i = 0; i < count + chief; ++i) {
         const bool leads = chief && i == 0;
         const Vec3 outwards = OnCircle(360.0f * i / (count + 1), leads ? kChiefRing : kRaiderRing);
-        Creature* raider = SpawnCreature(leads && chiefTemplate ? chiefTemplate : enemyTemplate, {.name = leads ? std::string(kChiefName) : Format("Raider {0}", i),
-                                                         .position = OnGround(at + outwards),
-                                                         .rotation = LookRotation(-outwards),
-                                                         .parent = &holder,
-                                                         .scale = leads ? kChiefScale : 1,
-                                                         .health = leads ? kChiefHealth * health : health,
-                                                         .damageFactor = damage});
+        Creature* raider = SpawnCreature(leads && chiefTemplate ? chiefTemplate : enemyTemplate,
+                                         {.name = leads ? std::string(kChiefName) : Format("Raider {0}", i),
+                                          .position = OnGround(at + outwards),
+                                          .rotation = LookRotation(-outwards),
+                                          .parent = &holder,
+                                          .scale = leads ? kChiefScale : 1,
+                                          .health = leads ? kChiefHealth * health : health,
+                                          .damageFactor = damage});
         if (!leads) {
             EnemyRoles::Apply(raider, EnemyRoles::ForIndex(i, kRoleTiers[strength]));
         } else if (track.quest->id == kChiefChapter) {
