@@ -1,4 +1,5 @@
 // The pilot plays the story through the player's controls alone.
+#include "engine/math/format.h"
 #include "game/core/wallet.h"
 #include "support/story.h"
 
@@ -7,10 +8,14 @@ namespace {
 
 class StoryLong : public StoryTest {
 protected:
-    /// Follows the story to its next popup, and taps that.
+    /// Follows the story to its next popup, and taps that. When she falls on the way, she flies back from the start.
     void PlayTo(std::string_view button) {
-        ASSERT_EQ(Follow(*this, 900), FollowResult::Popup) << Story().MainObjective();
-        Seconds(0.5);
+        while (true) {
+            ASSERT_EQ(Follow(*this, 900), FollowResult::Popup) << Story().MainObjective();
+            Seconds(0.5);
+            if (!Shows("Your dragon has fallen")) break;
+            Tap("Give up");
+        }
         Tap(button);
     }
 
@@ -19,20 +24,20 @@ protected:
         ASSERT_EQ(StoryProgress::ChaptersDone(), number);
     }
 
-    void PlaySideQuest(const StoryData::Quest& quest) {
-        const Vec3 giver = Story().PlacePos(quest.giver) + kUp * 25.0f;
-        const auto done = [&] { return StoryProgress::SideDone(quest.id); };
+    /// Plays whatever side quests start on the way.
+    void FlyUntil(Vec3 point, const std::function<bool()>& done, const std::string& what) {
         Pilot pilot(*this);
-        // Other quests may start on the way.
         const auto frame = [&] {
-            if (!Story().SideTrack()) return pilot.FrameTowards(giver, {.arrive = true});
+            if (!Story().SideTrack()) return pilot.FrameTowards(point, {.arrive = true, .clearance = 3});
             FollowOneFrame(pilot);
-            if (!Story().SideTrack()) sawTrueEnding |= Shows("TRUE ENDING: Kael's Sky  +1500 coins +40 gems");
         };
-        pilot.Repeat(frame, done, 900, "finish " + quest.title);
+        pilot.Repeat(frame, done, 900, what);
     }
 
-    bool sawTrueEnding = false;
+    void PlaySideQuest(const StoryData::Quest& quest) {
+        const auto done = [&] { return StoryProgress::SideDone(quest.id); };
+        FlyUntil(Story().PlacePos(quest.giver) + kUp * 25.0f, done, "finish " + quest.title);
+    }
 };
 
 TEST_F(StoryLong, AllSevenChaptersFromTheMenuOnAFreshSave) {
@@ -74,11 +79,20 @@ TEST_F(StoryLong, TheMercilessRoadThroughTheLastTwoChapters) {
 
 TEST_F(StoryLong, EverySideQuestAndMemoryUpToTheTrueEnding) {
     Choose(0, 0, 0);
-    for (int orb = 0; orb < std::ssize(StoryData::Secrets()); ++orb) StoryData::RecordSecret(orb);
     StoryProgress::RecordStoryDone();
     Begin(7);
-    for (const StoryData::Quest& quest : StoryData::SideQuests()) PlaySideQuest(quest);
-    EXPECT_TRUE(sawTrueEnding);
+    const auto& quests = StoryData::SideQuests();
+    for (const StoryData::Quest& quest : quests) {
+        if (!quest.secret || quest.id == "epilogue") PlaySideQuest(quest);
+    }
+    for (int orb = 0; orb < std::ssize(StoryData::Secrets()); ++orb) {
+        const Object* memory = FindObject(Format("Kael's Memory {0}", orb));
+        if (memory)
+            FlyUntil(
+                memory->Position(), [orb] { return StoryData::SecretFound(orb); }, "find an orb");
+    }
+    for (const StoryData::Quest& quest : quests) PlaySideQuest(quest);
+    Until("TRUE ENDING: Kael's Sky  +1500 coins +40 gems", 1);
     EXPECT_EQ(StoryData::LastEnding(), "sky");
     EXPECT_TRUE(ObjectsNamed("Side Quest").empty());
 }
