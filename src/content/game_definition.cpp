@@ -5,6 +5,7 @@
 #include "content/art/ui/theme.h"
 #include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/open_world/open_world_scene.h"
+#include "content/scenes/runner/runner_scene.h"
 #include "content/scenes/tutorial/tutorial_scene.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
@@ -45,6 +46,7 @@ void RegisterAssets() {
 void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterOpenWorldScene();
+    RegisterRunnerScene();
     RegisterTutorialScene();
 }
 

@@ -53,7 +53,8 @@ void PlayerController::OnUpdate() {
     const GameManager& game = *GameManager::Instance();
     if (game.scoreMode == ScoreMode::Distance) ScoreDistance(game);
     if (game.AccelMode == AccelerationMode::Distance) {
-        speed = Clamp(game.minMoveSpeed + (Position().z - prePosZ) * game.accelIndex, game.minMoveSpeed, game.maxMoveSpeed);
+        speed =
+            Clamp(game.minMoveSpeed + (Position().z - prePosZ) * game.accelIndex, game.minMoveSpeed, game.maxMoveSpeed);
     }
     Move();
     if (TouchesObstacle()) Crash();
@@ -108,7 +109,8 @@ void PlayerController::OnTriggerEnter(Collider& other) {
 void RotatePlayer::OnUpdate() {
     if (!GameManager::IsPlaying()) return;
     const Vec2 touch = InputManager::Touch();
-    Owner().SetRotation(Slerp(Owner().Rotation(), Euler(kPitchLean * touch.y, 0, kRollLean * touch.x), kLeanRate * Time::Delta()));
+    Owner().SetRotation(
+        Slerp(Owner().Rotation(), Euler(kPitchLean * touch.y, 0, kRollLean * touch.x), kLeanRate * Time::Delta()));
 }
 
 void CameraController::OnStart() {
