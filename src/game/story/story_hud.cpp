@@ -28,17 +28,17 @@ void OpenWorldStory::UpdateHud() const {
 }
 
 std::string OpenWorldStory::MainLineText() const {
-    if (main && IsPaused()) return MainTitle() + ": " + MainObjective();
+    if (main && IsPaused()) return Loc::T(MainTitle()) + ": " + MainObjective();
     if (memoryActive) return {};
-    return ending ? "Ashka's Clutch: the end. Fly free, or start again from the menu." : MainObjective();
+    return ending ? Loc::T("Ashka's Clutch: the end. Fly free, or start again from the menu.") : MainObjective();
 }
 
 std::string OpenWorldStory::SideLineText() const {
-    if (side) return "Side: " + side->quest->title + " - " + Objective(*side);
+    if (side) return Format(Loc::T("Side: {0} - {1}"), Loc::T(side->quest->title), Objective(*side));
     if (!IsPaused() || givers.empty()) return {};
     std::vector<std::string> titles;
-    for (const Giver& giver : givers) titles.push_back(giver.quest->title);
-    return "Side quests (blue lights): " + Join(titles, ", ");
+    for (const Giver& giver : givers) titles.push_back(Loc::T(giver.quest->title));
+    return Format(Loc::T("Side quests (blue lights): {0}"), Join(titles, ", "));
 }
 
 std::string OpenWorldStory::Objective(const Track& track) const {

@@ -96,7 +96,7 @@ void OpenWorldStory::FinishQuest(Track& track) {
     if (track.beam) track.beam->Destroy();
     if (track.egg && !track.carrying) track.egg->Destroy();
 
-    const std::string reward = Format("+{0} coins +{1} gems", coins, gems);
+    const std::string reward = Loc::T(Format("+{0} coins +{1} gems", coins, gems));
     quest.side ? FinishSideQuest(reward) : FinishChapter(coins, gems, reward);
     OpenWorldSfx::Play(Sound::DailyDone);
     BuildSideGivers();
@@ -109,7 +109,7 @@ void OpenWorldStory::FinishSideQuest(const std::string& reward) {
     if (quest.id == "side_sky") {
         OpenWorldMap::Announce(Loc::T("TRUE ENDING") + ": " + EndingTitle("sky") + "  " + reward, kEndingBanner);
     } else {
-        OpenWorldMap::Announce("Side quest complete: " + quest.title + "!  " + reward, kRewardBanner);
+        OpenWorldMap::Announce(Loc::T("Side quest complete: " + quest.title + "!") + "  " + reward, kRewardBanner);
     }
 }
 
@@ -129,7 +129,7 @@ void OpenWorldStory::FinishChapter(int coins, int gems, const std::string& rewar
                                       StoryCards::EndingsCount(), reward),
                                kEndingBanner);
     } else {
-        OpenWorldMap::Announce(quest.title + " complete!  " + reward, kRewardBanner);
+        OpenWorldMap::Announce(Loc::T(quest.title + " complete!") + "  " + reward, kRewardBanner);
         StartMain(done, kBetweenChapters);
     }
 }

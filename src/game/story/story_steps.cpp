@@ -15,6 +15,9 @@ constexpr float kStayRadius = 25;
 constexpr float kRaiderLingerSeconds = 8;
 constexpr float kBeamWidth = 3.5f;
 constexpr float kWideBeamWidth = 6;
+/// A beam would dazzle her where she fights or waits at its foot, so it dims over these metres.
+constexpr Range kBeamFade{15, 70};
+constexpr float kFaintBeamAlpha = 0.12f;
 
 }  // namespace
 
@@ -122,7 +125,11 @@ void OpenWorldStory::UpdateBeam(Track& track) {
     const bool guided = track.IsAt(Kind::Rings) || !IsDead(track.flyer);
     const bool waiting = memoryActive && !track.IsSide();
     track.beam->SetActive(track.target && !guided && !waiting);
-    if (track.target) track.beam->SetPosition(*track.target);
+    if (!track.target) return;
+    track.beam->SetPosition(*track.target);
+    const float distance = player ? FlatDistance(player->Position(), *track.target) : kInfinity;
+    track.beam->Get<LineRenderer>()->startColor.a =
+        Lerp(kFaintBeamAlpha, ColorOf(track).a, SmoothStep(kBeamFade.min, kBeamFade.max, distance));
 }
 
 }  // namespace vandrel

@@ -20,7 +20,6 @@ public:
     /// A storm has the last word on the sun.
     static constexpr int kOrder = OpenWorldDayCycle::kOrder + 1;
 
-    /// Also the story's flying raider.
     Ref<Object> thiefTemplate;
     Ref<Object> eggTemplate;
     /// The meteor stone.
