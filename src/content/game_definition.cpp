@@ -6,6 +6,7 @@
 #include "content/scenes/main_menu/main_menu_scene.h"
 #include "content/scenes/open_world/open_world_scene.h"
 #include "content/scenes/runner/runner_scene.h"
+#include "content/scenes/tower_defense/tower_defense_scene.h"
 #include "content/scenes/tutorial/tutorial_scene.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/creatures.h"
@@ -47,6 +48,7 @@ void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterOpenWorldScene();
     RegisterRunnerScene();
+    TowerDefense::RegisterScene();
     RegisterTutorialScene();
 }
 

@@ -77,7 +77,7 @@ void PauseKey::OnUpdate() {
     if (!Input::Of(Key::Escape).pressed) return;
     if (Owner().Get<PauseMenu>()->CurrentState() != PauseMenu::State::Closed) {
         resumeButton->Press();
-    } else if (Time::Scale() > 0) {
+    } else if (pauseButton && Time::Scale() > 0) {
         pauseButton->Press();
     }
 }

@@ -20,6 +20,9 @@ public:
     /// While a confirmation is pending.
     Color topPanelDisabledColor = kWhite;
 
+    /// A HUD that listens to this owns the pause: it is asked to pause (true) or resume, and opens and closes the menu.
+    Signal<bool> pauseRequested;
+
     State CurrentState() const { return state; }
 
     void OpenPauseMenu();
@@ -30,8 +33,10 @@ public:
     void RestartPressed();
 
     /// Both open a closed menu and close an open one. Neither does anything while a confirmation is pending.
-    void Pause() { Toggle(); }
-    void Unpause() { Toggle(); }
+    void Pause() { pauseRequested.HasListeners() ? pauseRequested.Emit(true) : Toggle(); }
+    void Unpause() { pauseRequested.HasListeners() ? pauseRequested.Emit(false) : Toggle(); }
+    /// Closes it whatever is pending.
+    void Resume() { pauseRequested.HasListeners() ? pauseRequested.Emit(false) : ClosePauseMenu(); }
 
 private:
     void OnWake() override { SetPauseMenuCanvas(false); }
@@ -52,7 +57,7 @@ public:
     /// Before that shortcut brings the buttons back.
     static constexpr int kOrder = -10;
 
-    /// The HUD's. While it is hidden, the game cannot be paused.
+    /// The HUD's. While it is hidden or unset, the key does not pause the game.
     Ref<Button> pauseButton;
     Ref<Button> resumeButton;
 

@@ -79,7 +79,7 @@ Button& AddButtons(PauseMenu& menu, UiNode container) {
 
     const UiTheme& theme = *StandardTheme();
     Button& resume = AddButton(row, "Resume", "Resume", "button_round_green", theme.iconContinue);
-    resume.clicked.Wire(&menu, &PauseMenu::ClosePauseMenu);
+    resume.clicked.Wire(&menu, &PauseMenu::Resume);
 
     menu.restartButton = AddButton(row, "Restart", "Restart", "button_round_blue", theme.iconRestart);
     menu.restartButton->clicked.Wire(&menu, &PauseMenu::RestartPressed);
