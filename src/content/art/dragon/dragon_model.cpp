@@ -98,7 +98,7 @@ const CreatureMotion& DragonModel::CurrentMotion() const {
 
 float DragonModel::SecondsBetweenPoses() const {
     // The player's fire leaves her mouth, so where that is must not depend on what was drawn.
-    if (!creature || creature->isPlayer) return 0;
+    if (creature ? creature->isPlayer : !inCrowd) return 0;
     if (!skin->WasVisible()) return kUnseenPoseSeconds;
     const Camera* camera = Camera::Main();
     const bool distant = camera && Distance(camera->Position(), Position()) > kDistantMetres * Owner().Scale().y;

@@ -18,6 +18,8 @@ public:
 
     /// What it acts out while no running Creature is above it.
     CreatureMotion motion;
+    /// One of many without a Creature: like a creature, it is posed less often while it is unseen or far away.
+    bool inCrowd = false;
 
     /// Between the jaws, below "Head".
     Object& Mouth() const { return *mouth; }

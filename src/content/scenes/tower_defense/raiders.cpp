@@ -52,6 +52,7 @@ void AddModel(Agent& agent, const RaiderPlan& plan) {
     Object& body = agent.Owner().CreateChild("Model");
     body.SetLocalScale(plan.scale);
     DragonModel& model = DragonModel::AddTo(body, look);
+    model.inCrowd = true;
     model.motion.throttle = 0.7f;
     if (plan.flightHeight > 0) model.motion.state = CreatureState::Flight;
     model.motion.grounded = plan.flightHeight == 0;

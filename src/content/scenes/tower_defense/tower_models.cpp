@@ -179,7 +179,7 @@ void AddRoostingDragon(Object& turret, int level) {
     look.colors = RosterLooks().front().look.colors;
     if (level == 2) look.horns = DragonLook::Horns::Crown;
     dragon.SetLocalScale(0.34f + 0.05f * level);
-    DragonModel::AddTo(dragon, look);
+    DragonModel::AddTo(dragon, look).inCrowd = true;
 }
 
 }  // namespace
