@@ -100,6 +100,7 @@ float DragonModel::SecondsBetweenPoses() const {
     // The player's fire leaves her mouth, so where that is must not depend on what was drawn.
     if (creature ? creature->isPlayer : !inCrowd) return 0;
     if (!skin->WasVisible()) return kUnseenPoseSeconds;
+    if (inCrowd) return 0;
     const Camera* camera = Camera::Main();
     const bool distant = camera && Distance(camera->Position(), Position()) > kDistantMetres * Owner().Scale().y;
     return distant ? kDistantPoseSeconds : 0;

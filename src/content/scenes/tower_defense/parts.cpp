@@ -79,7 +79,7 @@ ParticleSystem& AddGlitter(Object& object, Color color, float radius, bool loop)
                                     .loop = loop,
                                     .playOnEnable = loop,
                                     .rate = loop ? 6.0f : 0.0f,
-                                    .burst = loop ? 0 : 16,
+                                    .burst = loop ? 0 : 9,
                                     .shape = {.kind = EmitterShape::Kind::Sphere, .radius = radius},
                                     .lifetime = {0.6f, 1.1f},
                                     .speed = {0.2f, 1},
