@@ -4,6 +4,8 @@
 #include "content/art/ui/sprites.h"
 #include "content/art/ui/theme.h"
 #include "content/scenes/main_menu/main_menu_scene.h"
+#include "content/scenes/missions/mission_scene.h"
+#include "game/levels/missions/mission_director.h"
 #include "content/scenes/open_world/open_world_scene.h"
 #include "content/scenes/runner/runner_scene.h"
 #include "content/scenes/tower_defense/tower_defense_scene.h"
@@ -49,6 +51,7 @@ void RegisterScenes() {
     RegisterOpenWorldScene();
     RegisterRunnerScene();
     TowerDefense::RegisterScene();
+    RegisterMissionScenes();
     RegisterTutorialScene();
 }
 
@@ -70,6 +73,7 @@ void AfterFirstScene() {
     UiJuice::Boot();
     LevelUpNotice::Boot();
     GameFeel::Boot();
+    MissionDirector::Boot();
     DragonUpgradeApplier::Boot();
     OpenWorldAtlas::Boot();
     OpenWorldElites::Boot();

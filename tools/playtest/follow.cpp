@@ -5,6 +5,7 @@ namespace {
 
 /// The most pressing first.
 const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueStory, PursueRings};
+const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueCheckpoints, PursueRings};
 
 }  // namespace
 

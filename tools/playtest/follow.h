@@ -23,6 +23,7 @@ Pursuit FollowOneFrame(Pilot& pilot);
 FollowResult Follow(Playtest& game, double limitSeconds, const std::function<bool()>& reached = {});
 
 // The kinds of objective, a file each in objectives/. The table in follow.cpp gives their order.
+Pursuit PursueCheckpoints(Pilot& pilot);
 Pursuit PursueRings(Pilot& pilot);
 Pursuit PursueStory(Pilot& pilot);
 

@@ -59,6 +59,7 @@ private:
     void UseAttack(Attack attack);
     void LiftUnusedFingers();
     bool HasBreathToSprint();
+    bool NeedsToMend();
 
     struct Contact {
         Vec2 position;
@@ -69,6 +70,7 @@ private:
     std::map<Finger, Contact> fingers;
     bool catchingBreath = false;
     bool makingRoom = false;
+    bool mending = false;
 };
 
 }  // namespace vandrel

@@ -15,6 +15,8 @@ constexpr float kFightRange = 130;
 constexpr float kShootingDistance = 42;
 constexpr float kShootingHeight = 17;
 constexpr float kBiteDistance = 7;
+/// Out of reach of everything that a foe on the ground can do.
+constexpr float kMendingHeight = 30;
 constexpr float kAimedWithin = 24;
 /// She is out of a danger zone this far beside it, or this high above it.
 constexpr float kDodgeMargin = 2;
@@ -83,12 +85,19 @@ bool Pilot::FrameOfDodging() {
     return true;
 }
 
+bool Pilot::NeedsToMend() {
+    const Stat& health = Dragon().health;
+    mending = health.regenRate > 0 && health.Fraction() < (mending ? 0.95f : 0.45f);
+    return mending;
+}
+
 void Pilot::FrameAgainst(const Creature& foe) {
     if (FrameOfDodging()) return;
     const Creature& dragon = Dragon();
     const Vec3 target = foe.Center();
     const float distance = FlatDistance(target, dragon.Center());
     if (!HasFireballs()) {
+        if (!foe.IsFlying() && NeedsToMend()) return FrameTowards(target + kUp * kMendingHeight, {.arrive = true}, false);
         if (Distance(target, dragon.Center()) - foe.Radius() > kBiteDistance ||
             (foe.IsFlying() && !dragon.IsFlying())) {
             return FrameTowards(target + kUp, {.arrive = !foe.IsFlying(), .clearance = 0}, distance > 20);

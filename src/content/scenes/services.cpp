@@ -1,5 +1,6 @@
 #include "content/scenes/services.h"
 
+#include "content/catalogues/missions.h"
 #include "engine/audio/audio.h"
 #include "game/core/ads/ad_manager.h"
 #include "game/core/ads/adapter_sdk.h"
@@ -10,6 +11,7 @@ namespace {
 
 void AddGameManager() {
     Object::Create("Game Manager").AddWith<GameManager>([](GameManager& manager) {
+        manager.levelList = manager.levelList1 = MissionCatalogue();
         manager.masterVolumeParameter = "MasterVolume";
         manager.sfxVolumeParameter = "SfxVolume";
         manager.musicVolumeParameter = "MusicVolume";

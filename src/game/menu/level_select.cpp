@@ -68,7 +68,7 @@ void MouseScroll::OnUpdate() {
     const Vec2 size = area.ResolvedSize();
     const Vec2 buffer = size * Vec2(scrollXBuffer, scrollYBuffer);
     const Vec2 share =
-        (area.ScreenToLocal(Input::PointerPosition()) + (size - buffer) * area.pivot) / (size - 2.0f * buffer);
+        (area.ScreenToLocal(Input::MousePosition()) + (size - buffer) * area.pivot) / (size - 2.0f * buffer);
     Owner().Get<ScrollView>()->SetNormalizedPosition(clampScroll ? Vec2(Clamp01(share.x), Clamp01(share.y)) : share);
 }
 
@@ -95,7 +95,7 @@ void LevelSelectPage::OnStart() {
     }
     if (rightBuffer) rightBuffer->MoveToLast();
     if (!mouseScroll || !furthestOpen) return;
-    Gui::LayOut();
+    Gui::LayOut(Owner());
     mouseScroll->SetHasRightBuffer(rightBuffer != nullptr);
     mouseScroll->SelectChild(RectOf(*furthestOpen));
 }

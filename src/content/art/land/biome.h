@@ -20,6 +20,8 @@ struct Planting {
     /// The normal's y of the ground it stands on.
     Range upness{0.85f, 1};
     Range heights{10, 1000};
+    /// On the model's own colours; may exceed 1.
+    Color tint = kWhite;
 };
 
 /// One kind of land: its colours and what grows on it. Copy one and change it to make another.
@@ -37,6 +39,9 @@ const Biome& Desert();
 const Biome& Meadow();
 const Biome& Forest();
 const Biome& Snow();
+const Biome& Tropics();
+const Biome& Autumn();
+const Biome& Ashlands();
 
 }  // namespace Biomes
 }  // namespace vandrel

@@ -40,7 +40,7 @@ std::vector<SceneryPlacement> Plant(const Planting& planting, const LandPlan& pl
                            .yaw = random.Between(0, 360),
                            .scale = planting.scale.At(random.Value() * Lerp(0.5f, 1, thickness)),
                            .variant = random.Below(VariantCount(planting.kind)),
-                           .tint = kWhite.Shaded(random.Between(0.88f, 1))});
+                           .tint = planting.tint.Shaded(random.Between(0.88f, 1))});
     }
     return planted;
 }

@@ -3,6 +3,7 @@
 #include "content/scenes/main_menu/backdrop.h"
 #include "content/scenes/main_menu/front_pages.h"
 #include "content/scenes/main_menu/home_page.h"
+#include "content/scenes/main_menu/level_select_page.h"
 #include "content/scenes/services.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/scene/assets.h"
@@ -69,6 +70,7 @@ void BuildMainMenu() {
     BuildMenuBackdrop(menu.controller);
 
     AddModePage(menu);
+    AddLevelSelectPage(menu);
     AddOptionsPage(menu);
 }
 

@@ -13,8 +13,6 @@
 namespace vandrel {
 namespace {
 
-using MissionRules::Clock;
-
 constexpr int kSettlingFrames = 3;
 constexpr Color kOverPar{1, 0.6f, 0.5f};
 constexpr Color kCleared{0.5f, 1, 0.5f};
@@ -46,7 +44,7 @@ void HardMode::OnUpdate() {
     if (!hard || finished) return;
     timer += Time::Delta();
     const bool over = timer > parSeconds;
-    ShowLine(Format("HARD MODE   {0}   par {1}{2}", Clock(timer), Clock(parSeconds), over ? "  (over par)" : ""),
+    ShowLine(Format("HARD MODE   {0}   par {1}{2}", MissionRules::Clock(timer), MissionRules::Clock(parSeconds), over ? "  (over par)" : ""),
              over ? kOverPar : kWhite);
 }
 
@@ -56,7 +54,7 @@ void HardMode::OnWin() {
 
     DragonPass::AddXp(hardWinPassXp, "Hard level");
     const std::string gems = PayGems() ? Format("  Under par: +{0} gems", parGems) : "";
-    ShowLine(Format("HARD MODE CLEARED in {0}!{1}", Clock(timer), gems), kCleared);
+    ShowLine(Format("HARD MODE CLEARED in {0}!{1}", MissionRules::Clock(timer), gems), kCleared);
 }
 
 bool HardMode::PayGems() const {

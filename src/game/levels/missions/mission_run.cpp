@@ -13,8 +13,6 @@
 namespace vandrel {
 namespace {
 
-using MissionRules::Clock;
-
 constexpr Color kOpenBeam{1, 0.85f, 0.35f, 0.5f};
 constexpr Color kLockedBeam{1, 0.25f, 0.2f, 0.55f};
 /// Metres above the checkpoint.
@@ -74,7 +72,11 @@ void MissionDirector::ShowCheckpoint(int index, bool isNext) {
 }
 
 void MissionDirector::PlaceBeam(Vec3 at, bool isLocked) {
-    if (!beam) beam = AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
+    if (!beam) {
+        beam = AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
+        // Added to a blue sky, neither gold nor red would keep its hue.
+        beam->material.blend = Material::Blend::Alpha;
+    }
     beam->Owner().SetPosition(at + kUp * kBeamHeights.min);
     beam->startColor = isLocked ? kLockedBeam : kOpenBeam;
     beam->endColor = beam->startColor.WithAlpha(0);
@@ -96,8 +98,8 @@ bool MissionDirector::BonusMet() const {
 }
 
 void MissionDirector::WriteLines() const {
-    const std::string gold = Colored(elapsed <= par ? kGold : kFaded, Loc::T("Gold") + " " + Clock(par));
-    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), Clock(elapsed), gold,
+    const std::string gold = Colored(elapsed <= par ? kGold : kFaded, Loc::T("Gold") + " " + MissionRules::Clock(par));
+    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), MissionRules::Clock(elapsed), gold,
                                        CheckpointText(std::min(next + 1, RouteLength()), RouteLength())));
 
     const std::string status = BonusMet()             ? Colored(kGood, Loc::T("OK"))

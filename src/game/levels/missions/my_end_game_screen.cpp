@@ -10,7 +10,7 @@
 #include "game/core/wallet.h"
 #include "game/levels/missions/level_manager_new.h"
 #include "game/levels/missions/mission_director.h"
-#include "toolkit/touch/touch_controls.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {

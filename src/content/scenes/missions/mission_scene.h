@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vandrel {
+
+/// Registers a scene for each mission of the catalogue.
+void RegisterMissionScenes();
+
+}  // namespace vandrel
