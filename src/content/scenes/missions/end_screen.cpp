@@ -1,6 +1,7 @@
 #include "content/scenes/missions/end_screen.h"
 
 #include "content/scenes/main_menu/menu_kit.h"
+#include "engine/scene/assets.h"
 #include "game/levels/missions/complete_level_reward.h"
 #include "game/ui/rewarded_ad_offer.h"
 #include "game/ui/ui_juice.h"

@@ -10,6 +10,7 @@
 #include "content/scenes/services.h"
 #include "engine/math/format.h"
 #include "engine/render/particles.h"
+#include "engine/scene/assets.h"
 #include "game/levels/missions/hard_mode.h"
 #include "game/levels/missions/level_manager_new.h"
 #include "game/ui/ui_kit.h"

@@ -1,4 +1,5 @@
 #include "engine/math/random.h"
+#include "engine/scene/assets.h"
 #include "game/core/countdown.h"
 #include "game/core/fireball.h"
 #include "game/core/loc.h"
