@@ -93,7 +93,7 @@ Button& AddPauseButton(Object& panel) {
 TextLabel& AddHudCounter(Object& stats, const std::string& name) {
     Image& pill = UiKit::Img(stats, name, FindSprite("hud_pill"), true, 1.0f / 3);
     RectOf(pill).Place(kCenter, {-150, -20}, {128, 26});
-    auto& label = UiRect::Create("Text", &pill.Owner()).Stretch().Owner().Add<PlainLabel>();
+    auto& label = UiRect::Create("Text", &pill.Owner()).Stretch().Owner().Add<RichLabel>();
     label.fontSize = 15;
     label.wrap = false;
     label.outline = TextEdge{kBlack.WithAlpha(0.7f), 1};

@@ -58,7 +58,7 @@ const Chapter kChapters[]{
                .fog = Hex(0xf5dcb8), .sky = {.atmosphereThickness = 1.12f, .cloudCover = 0.18f}},
      .motes = {.color = Color::Hex(0xffe2a8, 0.6f), .size = {0.1f, 0.2f}, .drift = {7, 0, 2}}},
 
-    {.name = "Turquoise Shoals", .biome = Biomes::Tropics, .relief = Karst, .floor = {-2.6f, 1.2f},
+    {.name = "Turquoise Shoals", .biome = Biomes::Tropics, .relief = Karst, .floor = {-9, 6},
      .monuments = {{{Crag, {0.8f, 1.6f}, {1.15f, 1.12f, 1}}, {Arch, {0.6f, 0.9f}, {1.1f, 1.6f, 2}}}},
      .light = {.sunHeight = 55, .sunBearing = 140, .sun = {1.1f, 1.08f, 1}, .ambient = {0.52f, 0.6f, 0.68f},
                .fog = Hex(0xc4ecf5), .fogDistances = {280, 1600}, .sky = {.tint = {0.42f, 0.58f, 0.7f}, .cloudCover = 0.5f},

@@ -14,7 +14,7 @@ using Kind = MissionRules::Kind;
 
 // Metres.
 constexpr float kHalfIsland = 520;
-constexpr int kResolution = 193;
+constexpr int kResolution = 257;
 constexpr float kCanyonDepth = 52;
 constexpr float kArenaRadius = 62;
 /// No tree or rock stands this near the straight way from one checkpoint to the next.

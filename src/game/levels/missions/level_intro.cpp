@@ -30,9 +30,10 @@ std::string Title(const LevelItem* level, const MissionDirector* mission) {
                          mission ? mission->Texts().name : "Follow the checkpoints and collect the stars"));
 }
 
+/// In two lines: on one, the HUD would shrink it past reading.
 std::string Hint(const LevelItem* level, const MissionDirector* mission) {
     if (mission) {
-        return Loc::T(mission->Texts().description) + "  " +
+        return Loc::T(mission->Texts().description) + "\n" +
                Loc::T(Format("Stars: finish, gold time {0}, bonus: {1}", MissionRules::Clock(mission->Par()),
                              mission->Texts().bonus));
     }

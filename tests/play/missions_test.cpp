@@ -1,0 +1,219 @@
+#include "content/catalogues/missions.h"
+#include "engine/device/preferences.h"
+#include "engine/math/format.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/levels/missions/mission_director.h"
+#include "game/levels/missions/my_end_game_screen.h"
+#include "game/progress/hard_mode_progress.h"
+#include "playtest/follow.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+class MissionsPlay : public PlayTest {
+protected:
+    static MissionDirector& Mission() { return *MissionDirector::Active(); }
+
+    void StartMission(int id) {
+        Preferences::SetInt(kLevelNumberKey, id - 1);
+        Start(MissionOf(id).SceneName());
+        Frames(6);
+    }
+
+    void OpenLevelSelect() {
+        for (const char* button : {"START", "LEVELS"}) {
+            Until([&] { return CanTap(button); }, 5, button);
+            Tap(button);
+            Seconds(1);
+        }
+    }
+
+    static void PassAllBut(std::size_t left) {
+        for (std::size_t i = 0; i + left < Mission().Route().size(); ++i) Mission().Route()[i]->Owner().SetActive(false);
+    }
+
+    void HoverAt(Vec3 point) {
+        Pilot::Dragon().Teleport(point);
+        Seconds(0.2);
+    }
+
+    bool Reported(const std::string& id) { return std::ranges::count(TakeEventIds(), id) == 1; }
+};
+
+TEST_F(MissionsPlay, AWinFromLevelSelectStoresItsStarsPaysOnceAndOpensTheNext) {
+    Start();
+    OpenLevelSelect();
+    Tap("1-3");
+    Until("Finish mission 2 to unlock this one.", 1);
+    Seconds(0.5);
+    Tap("OK");
+    Seconds(1);
+    Tap("1-1");
+    UntilScene("Level1_01", 10);
+    Until("Chapter 1 · Mission 1: Sky Race", 2);
+
+    ASSERT_EQ(Follow(*this, 120), FollowResult::Ended);
+    Seconds(1.5);
+    EXPECT_TRUE(Shows("CHAPTER 1 · MISSION 1 COMPLETE!"));
+    EXPECT_TRUE(Reported("mission:win:race:01"));
+    EXPECT_EQ(GameManager::Instance()->GetStarsForLevel("1"), 3);
+    EXPECT_EQ(MissionDirector::BestTime(1), Mission().Elapsed());
+
+    const int coins = Wallet::Coins();
+    Tap("Claim");
+    Tap("Home");
+    UntilScene("MainMenu", 2);
+    EXPECT_EQ(Wallet::Coins(), coins + 625 + 125);
+    OpenLevelSelect();
+    Tap("1-2");
+    UntilScene("Level1_02", 10);
+    EXPECT_EQ(Preferences::GetInt(kLevelNumberKey), 1);
+}
+
+TEST_F(MissionsPlay, TimeRunningOutLosesAndAVideoDoublesTheConsolation) {
+    StartMission(11);
+    Find<ThingMonitor>()->levelTime = 2;
+    Until("CHAPTER 2 · MISSION 1 FAILED!", 3);
+    EXPECT_TRUE(Reported("mission:fail:race:11"));
+    Seconds(1.5);
+    EXPECT_FALSE(CanTap("Next"));
+    EXPECT_FALSE(GameManager::Instance()->IsLevelCompleted("11"));
+
+    const int coins = Wallet::Coins();
+    Tap("Double Reward");
+    Until("Reward claimed!", 10);
+    EXPECT_EQ(Wallet::Coins(), coins + 2 * (70 + 25));
+}
+
+TEST_F(MissionsPlay, DeathLosesAndReplayStartsAfresh) {
+    StartMission(1);
+    Pilot::Dragon().health.SetValue(0);
+    Until([&] { return CanTap("Give up") || Mission().IsFinished(); }, 2);
+    Seconds(1);
+    if (!Mission().IsFinished()) Tap("Give up");
+    Until("FAILED!", 2);
+    EXPECT_EQ(MissionDirector::BestTime(1), 0);
+    Seconds(1);
+    Tap("Replay");
+    Until("Checkpoint 1/5", 2);
+}
+
+TEST_F(MissionsPlay, NextLeadsOnUntilTheLastMission) {
+    for (const int id : {61, 62}) {
+        if (id == 61) StartMission(id);
+        PassAllBut(0);
+        Seconds(1);
+        ASSERT_EQ(CanTap("Next"), id == 61);
+        if (id == 61) Tap("Next");
+        UntilScene("Level7_02", 1);
+        Frames(6);
+    }
+    EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted("62"));
+}
+
+TEST_F(MissionsPlay, AGateOrAGuardianKeepsItsCheckpointShutUntilItHasAppearedAndFallen) {
+    const struct {
+        int id;
+        std::size_t left;
+        float health;
+    } cases[]{{3, 3, 0.7f * 1.4f}, {10, 1, 6}};
+    for (const auto& c : cases) {
+        StartMission(c.id);
+        PassAllBut(c.left);
+        Seconds(1);
+        const Ref<Thing> gate = Mission().NextCheckpoint();
+        EXPECT_EQ(Mission().Keeper(), nullptr);
+
+        HoverAt(gate->Position());
+        ASSERT_EQ(Mission().NextCheckpoint(), gate.Get()) << c.id;
+        ASSERT_NE(Mission().Keeper(), nullptr);
+        const Creature& model = *FindObject("Enemy Template", Inactive::Include)->Get<Creature>();
+        EXPECT_FLOAT_EQ(Mission().Keeper()->health.max, c.health * model.health.max);
+
+        Mission().Keeper()->health.SetValue(0);
+        Seconds(1);
+        EXPECT_FALSE(gate->Owner().IsActive()) << c.id;
+    }
+}
+
+TEST_F(MissionsPlay, TheLastCheckpointOpensWhenNoGuardianCanAppear) {
+    StartMission(10);
+    FindObject("Enemy Template", Inactive::Include)->DestroyNow();
+    PassAllBut(1);
+    HoverAt(Mission().Route().back()->Position());
+    Until("COMPLETE!", 1);
+}
+
+TEST_F(MissionsPlay, TheAmbushBonusTakesEveryRaider) {
+    StartMission(7);
+    EXPECT_FALSE(Mission().BonusMet());
+    PassAllBut(1);
+    Until("0/4   to do", 1);
+    for (Creature* raider : Mission().Owner().GetAllBelow<Creature>()) raider->health.SetValue(0);
+    Until("4/4   OK", 1);
+}
+
+TEST_F(MissionsPlay, FireHurtsALowDragonInItsCircleAndSparesAHighOne) {
+    StartMission(4);
+    for (const auto& [height, health] : {std::pair{16.0f, 100}, {11.0f, 88}}) {
+        Until([] { return FindObject("Mission Warning") != nullptr; }, 10);
+        HoverAt(FindObject("Mission Warning")->Position() + kUp * height);
+        Seconds(1.6);
+        EXPECT_EQ(Pilot::Dragon().health.Value(), health);
+    }
+    EXPECT_TRUE(Shows("(1)   OK"));
+}
+
+TEST_F(MissionsPlay, AboveTheCanyonTheClockRunsDoubleAndTheLimitShrinks) {
+    StartMission(5);
+    const int limit = Find<ThingMonitor>()->levelTime;
+    EXPECT_EQ(Mission().StarsEarned(), 3);
+    Pilot::Dragon().Teleport(Pilot::Dragon().Position() + kUp * 50.0f);
+    Seconds(5.5);
+    EXPECT_NEAR(Mission().Elapsed(), 11, 0.3);
+    EXPECT_EQ(Find<ThingMonitor>()->levelTime, limit - 5);
+    EXPECT_EQ(Mission().StarsEarned(), 2);
+}
+
+TEST_F(MissionsPlay, HardModeToughensEachEnemyOnceOnTopOfItsChapterAndPaysGems) {
+    Start();
+    OpenLevelSelect();
+    Tap("Hard mode: OFF");
+    EXPECT_TRUE(Shows("Hard mode: ON"));
+    StartMission(11);
+    Seconds(3);
+    const Creature& model = *FindObject("Enemy Template", Inactive::Include)->Get<Creature>();
+    EXPECT_FLOAT_EQ(Find<ThingMonitor>()->Owner().GetBelow<Creature>()->health.max, model.health.max * 1.12f * 1.6f);
+
+    PassAllBut(0);
+    Until("HARD MODE CLEARED in 0:03!  Under par: +40 gems", 1);
+    EXPECT_EQ(HardModeProgress::LevelsCleared(), 1);
+}
+
+class MissionsLong : public MissionsPlay, public testing::WithParamInterface<int> {};
+
+TEST_P(MissionsLong, ThePilotWinsEveryMissionOfTheChapter) {
+    for (int id = 1; id <= MissionRules::kMissionCount; ++id) {
+        const MissionEntry entry = MissionOf(id);
+        if (entry.chapter != GetParam()) continue;
+        SCOPED_TRACE(entry.SceneName());
+        StartMission(id);
+        EXPECT_EQ(Mission().MissionKind(), entry.kind);
+        int number = 0;
+        for (const Thing* checkpoint : Mission().Route()) EXPECT_EQ(checkpoint->Name(), Format("Checkpoint {0}", ++number));
+
+        const auto result = Follow(*this, 600);
+        printf("RESULT %s %s %d t=%.0f par=%d hp=%.0f bonus=%d keeper=%.0f\n", entry.SceneName().c_str(), Mission().Texts().analyticsWord, (int)result, Mission().Elapsed(), Mission().Par(), Pilot::Dragon().health.Value(), Mission().BonusMet(), Mission().Keeper() ? Mission().Keeper()->health.Value() : 0);
+        EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted(std::to_string(id)));
+        if (entry.kind == MissionRules::Kind::Canyon) {
+            EXPECT_TRUE(Mission().BonusMet()) << "the route leads above the ceiling";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, MissionsLong, testing::Range(1, 8));
+
+}  // namespace
+}  // namespace vandrel
