@@ -1,4 +1,5 @@
 #include "content/catalogues/missions.h"
+
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
 #include "game/core/game_manager.h"
@@ -31,7 +32,8 @@ protected:
     }
 
     static void PassAllBut(std::size_t left) {
-        for (std::size_t i = 0; i + left < Mission().Route().size(); ++i) Mission().Route()[i]->Owner().SetActive(false);
+        for (std::size_t i = 0; i + left < Mission().Route().size(); ++i)
+            Mission().Route()[i]->Owner().SetActive(false);
     }
 
     void HoverAt(Vec3 point) {
@@ -87,12 +89,13 @@ TEST_F(MissionsPlay, TimeRunningOutLosesAndAVideoDoublesTheConsolation) {
     EXPECT_EQ(Wallet::Coins(), coins + 2 * (70 + 25));
 }
 
-TEST_F(MissionsPlay, DeathLosesAndReplayStartsAfresh) {
+TEST_F(MissionsPlay, DeathLosesOnceTheReviveIsDeclinedAndReplayStartsAfresh) {
     StartMission(1);
+    Seconds(3);
     Pilot::Dragon().health.SetValue(0);
-    Until([&] { return CanTap("Give up") || Mission().IsFinished(); }, 2);
-    Seconds(1);
-    if (!Mission().IsFinished()) Tap("Give up");
+    Seconds(2);
+    EXPECT_FALSE(Mission().IsFinished());
+    Tap("Give up");
     Until("FAILED!", 2);
     EXPECT_EQ(MissionDirector::BestTime(1), 0);
     Seconds(1);
@@ -101,15 +104,15 @@ TEST_F(MissionsPlay, DeathLosesAndReplayStartsAfresh) {
 }
 
 TEST_F(MissionsPlay, NextLeadsOnUntilTheLastMission) {
-    for (const int id : {61, 62}) {
-        if (id == 61) StartMission(id);
-        PassAllBut(0);
-        Seconds(1);
-        ASSERT_EQ(CanTap("Next"), id == 61);
-        if (id == 61) Tap("Next");
-        UntilScene("Level7_02", 1);
-        Frames(6);
-    }
+    StartMission(61);
+    PassAllBut(0);
+    Seconds(1);
+    Tap("Next");
+    UntilScene("Level7_02", 1);
+    Frames(6);
+    PassAllBut(0);
+    Seconds(1);
+    EXPECT_FALSE(CanTap("Next"));
     EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted("62"));
 }
 
@@ -202,10 +205,10 @@ TEST_P(MissionsLong, ThePilotWinsEveryMissionOfTheChapter) {
         StartMission(id);
         EXPECT_EQ(Mission().MissionKind(), entry.kind);
         int number = 0;
-        for (const Thing* checkpoint : Mission().Route()) EXPECT_EQ(checkpoint->Name(), Format("Checkpoint {0}", ++number));
+        for (const Thing* checkpoint : Mission().Route())
+            EXPECT_EQ(checkpoint->Name(), Format("Checkpoint {0}", ++number));
 
-        const auto result = Follow(*this, 600);
-        printf("RESULT %s %s %d t=%.0f par=%d hp=%.0f bonus=%d keeper=%.0f\n", entry.SceneName().c_str(), Mission().Texts().analyticsWord, (int)result, Mission().Elapsed(), Mission().Par(), Pilot::Dragon().health.Value(), Mission().BonusMet(), Mission().Keeper() ? Mission().Keeper()->health.Value() : 0);
+        EXPECT_EQ(Follow(*this, 600), FollowResult::Ended);
         EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted(std::to_string(id)));
         if (entry.kind == MissionRules::Kind::Canyon) {
             EXPECT_TRUE(Mission().BonusMet()) << "the route leads above the ceiling";

@@ -4,8 +4,7 @@ namespace vandrel {
 namespace {
 
 /// The most pressing first.
-const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueStory, PursueRings};
-const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueCheckpoints, PursueRings};
+const std::vector<Pursuit (*)(Pilot&)> kObjectives = {PursueCheckpoints, PursueStory, PursueRings};
 
 }  // namespace
 

@@ -97,7 +97,8 @@ void Pilot::FrameAgainst(const Creature& foe) {
     const Vec3 target = foe.Center();
     const float distance = FlatDistance(target, dragon.Center());
     if (!HasFireballs()) {
-        if (!foe.IsFlying() && NeedsToMend()) return FrameTowards(target + kUp * kMendingHeight, {.arrive = true}, false);
+        if (!foe.IsFlying() && NeedsToMend())
+            return FrameTowards(target + kUp * kMendingHeight, {.arrive = true}, false);
         if (Distance(target, dragon.Center()) - foe.Radius() > kBiteDistance ||
             (foe.IsFlying() && !dragon.IsFlying())) {
             return FrameTowards(target + kUp, {.arrive = !foe.IsFlying(), .clearance = 0}, distance > 20);

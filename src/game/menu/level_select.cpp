@@ -59,7 +59,8 @@ void LevelSelectButton::LockedLevelButton() { SoundManager::Play(&SoundManager::
 
 void MouseScroll::SelectChild(const Component& button) {
     const int count = button.Owner().Parent()->ChildCount() - (hasRightBuffer ? 1 : 0);
-    if (count > 1) Owner().Get<ScrollView>()->SetNormalizedPosition({button.Owner().SiblingIndex() / (count - 1.0f), 0});
+    if (count > 1)
+        Owner().Get<ScrollView>()->SetNormalizedPosition({button.Owner().SiblingIndex() / (count - 1.0f), 0});
 }
 
 void MouseScroll::OnUpdate() {

@@ -9,7 +9,8 @@ namespace {
 class LevelSelectTest : public EngineTest {
 protected:
     LevelSelectTest() {
-        manager->levelList = manager->levelList1 = std::make_shared<LevelList>(std::vector<LevelItem>{{"1"}, {"2"}, {"3"}});
+        manager->levelList = manager->levelList1 =
+            std::make_shared<LevelList>(std::vector<LevelItem>{{"1"}, {"2"}, {"3"}});
     }
 
     /// The names of the page's buttons. An open one has a single star image.

@@ -130,26 +130,52 @@ const Biome& Snow() {
 
 const Biome& Tropics() {
     static const Biome biome{
-        .palette = {.ground = Hex(0x2fb35a), .lightGround = Hex(0x7fd648), .accent = Hex(0x1f9a62), .highland = Hex(0x3dbb55),
+        .palette = {.ground = Hex(0x2fb35a),
+                    .lightGround = Hex(0x7fd648),
+                    .accent = Hex(0x1f9a62),
+                    .highland = Hex(0x3dbb55),
                     .scree = Hex(0x3f9a58),
                     .cliff = {Hex(0xd9cfb4), Hex(0xc2b9a2), Hex(0xe6dcc0), Hex(0xb3ad9a), Hex(0xcfc4a8)},
-                    .cliffUpness = 0.45f, .cling = 0.24f, .beach = Hex(0xfff0c4)},
-        .scenery = {{.kind = Palm, .spacing = 14, .clumpSize = 60, .cover = 0.46f, .scale = {1, 1.8f}, .upness = {0.7f, 1}, .heights = {2, 120}},
-                    {.kind = Blossom, .spacing = 24, .clumpSize = 50, .cover = 0.12f, .tint = {1.1f, 0.55f, 0.7f}},
-                    {.kind = Bush, .spacing = 17, .clumpSize = 45, .cover = 0.3f, .scale = {1, 2}, .upness = {0.65f, 1}}},
+                    .cliffUpness = 0.45f,
+                    .cling = 0.24f,
+                    .beach = Hex(0xfff0c4)},
+        .scenery =
+            {{.kind = Palm,
+              .spacing = 14,
+              .clumpSize = 60,
+              .cover = 0.46f,
+              .scale = {1, 1.8f},
+              .upness = {0.7f, 1},
+              .heights = {3, 120}},
+             {.kind = Blossom, .spacing = 24, .clumpSize = 50, .cover = 0.12f, .tint = {1.1f, 0.55f, 0.7f}},
+             {.kind = Bush, .spacing = 17, .clumpSize = 45, .cover = 0.3f, .scale = {1, 2}, .upness = {0.65f, 1}}},
         .groundCover = {{.kind = Fern, .spacing = 7, .clumpSize = 26, .cover = 0.5f, .scale = {1, 2}},
-                        {.kind = Agave, .spacing = 11, .clumpSize = 26, .cover = 0.25f, .heights = {2, 12}}}};
+                        {.kind = Agave, .spacing = 11, .clumpSize = 26, .cover = 0.25f, .heights = {3, 12}}}};
     return biome;
 }
 
 const Biome& Autumn() {
     static const Biome biome{
-        .palette = {.ground = Hex(0xb8963c), .lightGround = Hex(0xd9bc55), .accent = Hex(0xbf6a34), .highland = Hex(0x9c6a7e),
+        .palette = {.ground = Hex(0xb8963c),
+                    .lightGround = Hex(0xd9bc55),
+                    .accent = Hex(0xbf6a34),
+                    .highland = Hex(0x9c6a7e),
                     .scree = Hex(0x8f6a44),
                     .cliff = {Hex(0x8a7672), Hex(0x9e8a80), Hex(0x776669), Hex(0x94807a), Hex(0x826f70)},
-                    .cliffUpness = 0.66f, .beach = Hex(0xe6cfa0)},
-        .scenery = {{.kind = Blossom, .spacing = 16, .clumpSize = 70, .cover = 0.3f, .scale = {1, 1.7f}, .tint = {0.92f, 0.36f, 0.16f}},
-                    {.kind = Oak, .spacing = 19, .clumpSize = 70, .cover = 0.32f, .scale = {0.9f, 1.5f}, .tint = {2.7f, 0.9f, 0.45f}},
+                    .cliffUpness = 0.66f,
+                    .beach = Hex(0xe6cfa0)},
+        .scenery = {{.kind = Blossom,
+                     .spacing = 16,
+                     .clumpSize = 70,
+                     .cover = 0.3f,
+                     .scale = {1, 1.7f},
+                     .tint = {0.92f, 0.36f, 0.16f}},
+                    {.kind = Oak,
+                     .spacing = 19,
+                     .clumpSize = 70,
+                     .cover = 0.32f,
+                     .scale = {0.9f, 1.5f},
+                     .tint = {2.7f, 0.9f, 0.45f}},
                     {.kind = Birch, .spacing = 17, .clumpSize = 60, .cover = 0.2f, .tint = {1.5f, 1, 0.55f}},
                     {.kind = GreyRock, .spacing = 28, .clumpSize = 50, .cover = 0.14f, .scale = {0.8f, 2.4f}}},
         .groundCover = {{.kind = DryGrass, .spacing = 5.5f, .clumpSize = 22, .cover = 0.5f},
@@ -160,14 +186,31 @@ const Biome& Autumn() {
 const Biome& Ashlands() {
     constexpr Color kSoot{0.42f, 0.36f, 0.4f};
     static const Biome biome{
-        .palette = {.ground = Hex(0x4a4050), .lightGround = Hex(0x6b5c66), .accent = Hex(0x7d3f38), .highland = Hex(0x3d3340),
+        .palette = {.ground = Hex(0x4a4050),
+                    .lightGround = Hex(0x6b5c66),
+                    .accent = Hex(0x7d3f38),
+                    .highland = Hex(0x3d3340),
                     .scree = Hex(0x5a3a3c),
                     .cliff = {Hex(0x352c3a), Hex(0x4d3540), Hex(0x2c2532), Hex(0x6b3634), Hex(0x3f3240)},
                     .beach = Hex(0x463e4a)},
-        .scenery = {{.kind = DeadTree, .spacing = 22, .clumpSize = 70, .cover = 0.3f, .scale = {0.9f, 1.8f}, .tint = kSoot},
-                    {.kind = IceShard, .spacing = 24, .clumpSize = 45, .cover = 0.22f, .scale = {0.5f, 1.4f}, .upness = {0.7f, 1}, .tint = {2.6f, 0.6f, 0.16f}},
-                    {.kind = RedRock, .spacing = 22, .clumpSize = 50, .cover = 0.22f, .scale = {0.8f, 3}, .upness = {0.75f, 1}, .tint = kSoot}},
-        .groundCover = {{.kind = Pebbles, .spacing = 7, .clumpSize = 24, .cover = 0.4f, .scale = {0.8f, 2}, .tint = kSoot}}};
+        .scenery =
+            {{.kind = DeadTree, .spacing = 22, .clumpSize = 70, .cover = 0.3f, .scale = {0.9f, 1.8f}, .tint = kSoot},
+             {.kind = IceShard,
+              .spacing = 24,
+              .clumpSize = 45,
+              .cover = 0.22f,
+              .scale = {0.5f, 1.4f},
+              .upness = {0.7f, 1},
+              .tint = {2.6f, 0.6f, 0.16f}},
+             {.kind = RedRock,
+              .spacing = 22,
+              .clumpSize = 50,
+              .cover = 0.22f,
+              .scale = {0.8f, 3},
+              .upness = {0.75f, 1},
+              .tint = kSoot}},
+        .groundCover = {
+            {.kind = Pebbles, .spacing = 7, .clumpSize = 24, .cover = 0.4f, .scale = {0.8f, 2}, .tint = kSoot}}};
     return biome;
 }
 

@@ -13,9 +13,10 @@ namespace {
 constexpr Vec2 kCardSize{340, 680};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kBottom{0.5f, 0};
-constexpr Color kLockedShade{0.6f, 0.57f, 0.7f};
+constexpr Color kLockedShade{0.78f, 0.75f, 0.86f};
 /// In the order of the kinds.
-constexpr const char* kKindIcons[]{"icon_race", "icon_swords", "icon_itemicon_dungeon", "icon_fire", "icon_wing", "icon_dragon"};
+constexpr const char* kKindIcons[]{"icon_race", "icon_swords", "icon_itemicon_dungeon",
+                                   "icon_fire", "icon_wing",   "icon_dragon"};
 
 RichLabel& AddLine(UiNode card, const char* name, float size, Color color, float y) {
     RichLabel& label = AddCaption(card, "", size, color);
@@ -62,7 +63,9 @@ Object& MakeLockedCard() {
 
 void Illustrate(Object& card, int position) {
     const MissionEntry mission = MissionOf(position + 1);
-    const auto write = [&](const char* name, std::string text) { card.FindChild(name)->Get<RichLabel>()->text = std::move(text); };
+    const auto write = [&](const char* name, std::string text) {
+        card.FindChild(name)->Get<RichLabel>()->text = std::move(text);
+    };
     card.FindChild("Picture")->Get<Image>()->sprite = ChapterPicture(mission.chapter, mission.number);
     card.FindChild("Kind Icon")->Get<Image>()->sprite = FindSprite(kKindIcons[static_cast<int>(mission.kind)]);
     write("Chapter", ChapterOf(mission.chapter).name);

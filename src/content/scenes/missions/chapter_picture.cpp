@@ -62,18 +62,23 @@ void PaintView(Painter& painter, int number, int view) {
         };
         std::vector<float> heights;
         for (float x = -kHalf.x; x <= kHalf.x; ++x) heights.push_back(skyline(x));
-        const auto above = [&](Vec2 p) { return p.y - heights[Clamp(RoundToInt(p.x + kHalf.x), 0, int(heights.size()) - 1)]; };
-        const Figure land{[&](Vec2 p) { return std::max(0.7f * above(p), frame.distance(p)); }, {-kHalf, {kHalf.x, std::ranges::max(heights) + 2}}};
+        const auto above = [&](Vec2 p) {
+            return p.y - heights[Clamp(RoundToInt(p.x + kHalf.x), 0, int(heights.size()) - 1)];
+        };
+        const Figure land{[&](Vec2 p) { return std::max(0.7f * above(p), frame.distance(p)); },
+                          {-kHalf, {kHalf.x, std::ranges::max(heights) + 2}}};
 
         const Color body = ridge == 0 ? palette.cliff[1] : ridge % 2 ? palette.ground : palette.lightGround;
         const Color hazy = Lerp(chapter.light.fog, body, 0.55f + 0.5f * nearness);
         painter.Fill(land, {hazy, ridge + 1 < kRidges ? Lerp(hazy, chapter.light.fog, 0.5f) : hazy.Shaded(0.7f)});
-        if (sketch.water && ridge == 1) painter.Fill(frame.Below(-58), {chapter.light.sea.shallow, chapter.light.sea.deep});
+        if (sketch.water && ridge == 1)
+            painter.Fill(frame.Below(-58), {chapter.light.sea.shallow, chapter.light.sea.deep});
         if (ridge < 2) continue;
 
         for (int i = 0; i < 5; ++i) {
             const float x = -112 + 52 * i + 22 * Hash01(i, ridge, view);
-            const Figure plant = sketch.plant().Scaled(nearness * Lerp(0.7f, 1.3f, Hash01(i, view))).Moved({x, skyline(x) - 4});
+            const Figure plant =
+                sketch.plant().Scaled(nearness * Lerp(0.7f, 1.3f, Hash01(i, view))).Moved({x, skyline(x) - 4});
             if (Hash01(ridge, i, view) < 0.75f) painter.Fill(plant, {sketch.foliage, sketch.foliage.Shaded(0.6f)});
         }
     }

@@ -40,7 +40,7 @@ struct Chapter {
     const Biome& (*biome)() = nullptr;
     /// The land before a route is cut through it. The island lies about the origin.
     float (*relief)(Vec2 point, int seed) = nullptr;
-    /// The heights between which the route's valley floor rolls. Below 0 it is a lagoon.
+    /// The heights between which the route's valley floor rolls. Below the sea's level it is a lagoon.
     Range floor{13, 22};
     /// Whether molten rock runs through the valley.
     bool lava = false;

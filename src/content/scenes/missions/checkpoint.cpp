@@ -48,7 +48,8 @@ MeshPtr MakeHoop() {
 }
 
 void Pass(Object& checkpoint) {
-    RingPulse::Spawn(checkpoint.Forward(), checkpoint.Position() + checkpoint.Forward() * kRadius, 2 * kRadius, kPaleGold, 0.5f);
+    RingPulse::Spawn(checkpoint.Forward(), checkpoint.Position() + checkpoint.Forward() * kRadius, 2 * kRadius,
+                     kPaleGold, 0.5f);
     checkpoint.SetActive(false);
 }
 

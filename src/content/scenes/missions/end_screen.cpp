@@ -35,7 +35,8 @@ ScorePanel& AddStars(UiNode panel) {
     score.achievedStarSprite = FindSprite("icon_star");
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const float outer = std::abs(side);
-        score.starImages.emplace_back(Put(score, "Star", "icon_star_empty", {185 * side, -18 * outer}, Vec2(190 - 40 * outer)));
+        score.starImages.emplace_back(
+            Put(score, "Star", "icon_star_empty", {185 * side, -18 * outer}, Vec2(190 - 40 * outer)));
     }
     return score;
 }
@@ -79,7 +80,8 @@ CompleteLevelReward& AddRewardPanel(MyEndGameScreen& screen, UiNode panel, Dress
     reward.bonusText = AddAmount(tray, "Bonus", 260);
 
     UiRect& offers = UiKit::Rect("Offers", panel).Place(kCenter, {0, -192}, {});
-    Button& claim = UiKit::Btn(offers, "Claim", Style::Green, 380, 104, [reward = Ref(reward)] { reward->ClaimReward(); });
+    Button& claim =
+        UiKit::Btn(offers, "Claim", Style::Green, 380, 104, [reward = Ref(reward)] { reward->ClaimReward(); });
     RectOf(claim).Place(kCenter, {-210, 0}, RectOf(claim).size);
     screen.OnEndGameScreenOpen.Wire([video = Ref(AddVideoButton(offers, reward))] { video->Run(video->CanWatchAd()); });
     reward.RewardPopUp = AddReceipt(offers);
@@ -93,7 +95,8 @@ void AddWaysOn(MyEndGameScreen& screen, UiNode panel, CompleteLevelReward& rewar
     layout.childAlign = Align::Center;
     layout.spacing = 26;
 
-    const auto add = [&](const char* label, Style style, const char* icon, void (MyEndGameScreen::*leave)()) -> Button& {
+    const auto add = [&](const char* label, Style style, const char* icon,
+                         void (MyEndGameScreen::*leave)()) -> Button& {
         // Leaving never forfeits the reward.
         const auto onClick = [screen = Ref(screen), reward = Ref(reward), leave] {
             reward->ClaimReward();
@@ -111,7 +114,8 @@ void Dress(const Dressing& dressing) {
     dressing.ribbon->sprite = FindSprite(won ? "ribbon_green" : "ribbon_red");
     dressing.treasure->sprite = FindSprite(won ? "icon_chest_golden_open" : "icon_itemicon_moneybag");
     dressing.rays->SetEnabled(won);
-    Tweens::Spin(dressing.rays->Owner(), 0, 360, {.seconds = 50, .ease = Ease::Linear, .loops = TweenSettings::kForever});
+    Tweens::Spin(dressing.rays->Owner(), 0, 360,
+                 {.seconds = 50, .ease = Ease::Linear, .loops = TweenSettings::kForever});
     UiJuice::PopIn(dressing.ribbon->Owner().Parent());
 }
 

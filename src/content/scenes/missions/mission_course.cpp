@@ -19,14 +19,13 @@ constexpr float kCanyonDepth = 52;
 constexpr float kArenaRadius = 62;
 /// No tree or rock stands this near the straight way from one checkpoint to the next.
 constexpr float kClearWay = 17;
-/// A lagoon can be waded.
-constexpr float kDeepestWater = -3;
-constexpr float kLowestDryFloor = 1.5f;
+constexpr float kFreeboard = 1.2f;
 constexpr int kLegsBetweenCamps = 3;
 
 /// Alpha 0 glows.
 constexpr Color kLava = Color::Hex(0xff6a14, 0);
-constexpr Plume kEruption{.color = Color::Hex(0x38262c, 0.75f), .sourceRadius = 18, .height = 330, .width = 150, .puffs = 30};
+constexpr Plume kEruption{
+    .color = Color::Hex(0x38262c, 0.75f), .sourceRadius = 18, .height = 330, .width = 150, .puffs = 30};
 
 float SideOf(int leg) { return leg % 2 == 0 ? 1 : -1; }
 
@@ -35,15 +34,20 @@ float SideOf(int leg) { return leg % 2 == 0 ? 1 : -1; }
 MissionCourse::MissionCourse(const MissionEntry& entry)
     : mission(entry),
       path(PlotRoute(entry)),
-      coast({{-kHalfIsland, -kHalfIsland}, {kHalfIsland, -kHalfIsland}, {kHalfIsland, kHalfIsland}, {-kHalfIsland, kHalfIsland}}),
+      coast({{-kHalfIsland, -kHalfIsland},
+             {kHalfIsland, -kHalfIsland},
+             {kHalfIsland, kHalfIsland},
+             {-kHalfIsland, kHalfIsland}}),
       land(Plan()),
       beach(coast.MakeBeach(Paint())) {}
 
 float MissionCourse::FloorAt(Vec2 point) const {
-    const float height = ChapterOf(mission.chapter).floor.At(0.5f + 0.8f * Swell(point, 150, mission.id + 7));
+    const Chapter& chapter = ChapterOf(mission.chapter);
+    const float height = chapter.floor.At(0.5f + 0.8f * Swell(point, 150, mission.id + 7));
     // Warning circles must show, and a guardian needs ground to stand on.
-    const bool dry = mission.kind == Kind::Storm || (mission.kind == Kind::Boss && Distance(point, path.back()) < 2 * kArenaRadius);
-    return std::max(height, dry ? kLowestDryFloor : kDeepestWater);
+    const bool dry =
+        mission.kind == Kind::Storm || (mission.kind == Kind::Boss && Distance(point, path.back()) < 2 * kArenaRadius);
+    return std::max(height, dry ? chapter.light.sea.level + kFreeboard : 0);
 }
 
 float MissionCourse::ValleyHalfWidth() const { return mission.kind == Kind::Canyon ? 31 - mission.chapter : 40; }
@@ -103,7 +107,8 @@ LandPlan MissionCourse::Plan() const {
                   .seed = mission.id};
     for (int leg = 0; leg < mission.checkpoints; ++leg) {
         const int steps = CeilToInt(Distance(path[leg], path[leg + 1]) / kClearWay);
-        for (int step = 0; step < steps; ++step) plan.clearings.push_back({Beside(leg, 0, float(step) / steps), kClearWay});
+        for (int step = 0; step < steps; ++step)
+            plan.clearings.push_back({Beside(leg, 0, float(step) / steps), kClearWay});
     }
     plan.clearings.push_back({path.front(), 2 * kClearWay});
     plan.clearings.push_back({path.back(), mission.kind == Kind::Boss ? kArenaRadius : 2 * kClearWay});
@@ -122,15 +127,18 @@ void MissionCourse::PlanMonuments(LandPlan& plan) const {
                                         .scale = random.In(monument.scale),
                                         .variant = random.Below(VariantCount(monument.kind)),
                                         .tint = monument.tint};
-                const float radius = Length(Flat(ModelOf(placed.kind, placed.variant).mesh->bounds.HalfSize())) * placed.scale;
+                const float radius =
+                    Length(Flat(ModelOf(placed.kind, placed.variant).mesh->bounds.HalfSize())) * placed.scale;
                 const float offset = 2 * kClearWay + radius + random.Between(0, 25);
                 const Vec2 point = Beside(leg, side * offset, random.Value());
                 // Sunk to the lowest ground about its foot.
                 float lowest = kInfinity;
-                for (float yaw = 0; yaw < 360; yaw += 90) lowest = std::min(lowest, HeightAt(point + XZ(YawDirection(yaw)) * radius / 2.0f));
+                for (float yaw = 0; yaw < 360; yaw += 90)
+                    lowest = std::min(lowest, HeightAt(point + XZ(YawDirection(yaw)) * radius / 2.0f));
                 placed.position = FromXZ(point, std::min(0.0f, lowest - HeightAt(point)));
 
-                const bool inTheWay = DistanceToPath(point, path) < kClearWay + radius || Distance(point, path.back()) < kArenaRadius + radius;
+                const bool inTheWay = DistanceToPath(point, path) < kClearWay + radius ||
+                                      Distance(point, path.back()) < kArenaRadius + radius;
                 if (!inTheWay && random.Chance(0.8f)) plan.landmarks.push_back(placed);
             }
         }
@@ -142,7 +150,7 @@ void MissionCourse::PlanCamps(LandPlan& plan) const {
         plan.landmarks.push_back({kind, FromXZ(center) + YawDirection(yaw) * radius, yaw + 180, scale});
     };
     for (const Vec3& camp : Camps()) {
-        if (camp.y < 0) continue;
+        if (camp.y < ChapterOf(mission.chapter).light.sea.level) continue;
         const Vec2 center = XZ(camp);
         plan.clearings.push_back({center, 14});
         put(Scenery::Hut, center, 0, 10, 1);
@@ -153,7 +161,8 @@ void MissionCourse::PlanCamps(LandPlan& plan) const {
     // The finish, and a guardian's arena, are ringed with fire and flags.
     const float radius = mission.kind == Kind::Boss ? kArenaRadius - 12 : ValleyHalfWidth() - 6;
     const float entrance = YawOf(FromXZ(path[path.size() - 2] - path.back()));
-    for (int i = 0; i <= 8; ++i) put(i % 2 ? Scenery::Brazier : Scenery::Banner, path.back(), entrance + 52 + 32 * i, radius, 1.7f);
+    for (int i = 0; i <= 8; ++i)
+        put(i % 2 ? Scenery::Brazier : Scenery::Banner, path.back(), entrance + 52 + 32 * i, radius, 1.7f);
 }
 
 void MissionCourse::BuildSeaStacks(Object& parent) const {
@@ -162,8 +171,14 @@ void MissionCourse::BuildSeaStacks(Object& parent) const {
     for (float yaw = 0; yaw < 360; yaw += 20) {
         const Vec3 way = YawDirection(yaw + random.Between(0, 16));
         const float shore = kHalfIsland / std::max(std::abs(way.x), std::abs(way.z));
-        PlaceScenery(parent, {.kind = monument.kind, .position = way * (shore + random.Between(70, 200)), .yaw = yaw,
-                      .scale = 1.6f * random.In(monument.scale), .variant = static_cast<int>(yaw), .tint = monument.tint}, 0);
+        PlaceScenery(parent,
+                     {.kind = monument.kind,
+                      .position = way * (shore + random.Between(70, 200)),
+                      .yaw = yaw,
+                      .scale = 1.6f * random.In(monument.scale),
+                      .variant = static_cast<int>(yaw),
+                      .tint = monument.tint},
+                     0);
     }
 }
 

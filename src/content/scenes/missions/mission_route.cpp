@@ -19,7 +19,8 @@ constexpr float kAboveTheFight = 28;
 Vec2 PointOn(Shape shape, float t, float twist) {
     switch (shape) {
         case Shape::Circuit: return XZ(YawDirection(290 * t)) * (290 + 42 * std::sin(kTau * (3 * t + twist)));
-        case Shape::Spiral: return XZ(YawDirection(370 * t)) * (Lerp(365, 165, t) + 14 * std::sin(kTau * (4 * t + twist)));
+        case Shape::Spiral:
+            return XZ(YawDirection(370 * t)) * (Lerp(365, 165, t) + 14 * std::sin(kTau * (4 * t + twist)));
         default: return XZ(YawDirection(Lerp(-115, 115, t))) * (265 + 75 * std::sin(kTau * (2.5f * t + twist)));
     }
 }

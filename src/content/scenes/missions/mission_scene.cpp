@@ -44,18 +44,19 @@ void BuildLight(const ChapterLight& look, float startYaw) {
 }
 
 void AddMotes(Object& camera, const Motes& motes) {
-    const ParticleSettings settings{.prewarm = true,
-                                    .maxParticles = 300,
-                                    .rate = motes.rate,
-                                    .shape = {.kind = EmitterShape::Kind::Box, .size = {70, 36, 70}},
-                                    .lifetime = {2, 3},
-                                    .speed = 0,
-                                    .size = motes.size,
-                                    .color = motes.color,
-                                    .drift = motes.drift,
-                                    .turbulence = 1.5f,
-                                    .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.2f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}},
-                                    .maxScreenSize = 0.02f};
+    const ParticleSettings settings{
+        .prewarm = true,
+        .maxParticles = 300,
+        .rate = motes.rate,
+        .shape = {.kind = EmitterShape::Kind::Box, .size = {70, 36, 70}},
+        .lifetime = {2, 3},
+        .speed = 0,
+        .size = motes.size,
+        .color = motes.color,
+        .drift = motes.drift,
+        .turbulence = 1.5f,
+        .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.2f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}},
+        .maxScreenSize = 0.02f};
     camera.CreateChild("Motes", kForward * 45.0f).Add<ParticleSystem>(settings, EffectMaterial(motes.material));
 }
 
@@ -123,7 +124,11 @@ void BuildMission(const MissionCourse& course) {
     AddAppServices();
     course.Build();
     BuildLight(chapter.light, startYaw);
-    const FlyingKit kit = AddFlyingKit({.start = route[0], .startYaw = startYaw, .startsInFlight = true, .limitAttacks = true, .returnsAfterDeath = false});
+    const FlyingKit kit = AddFlyingKit({.start = route[0],
+                                        .startYaw = startYaw,
+                                        .startsInFlight = true,
+                                        .limitAttacks = true,
+                                        .returnsAfterDeath = false});
     AddMotes(kit.camera.Owner(), chapter.motes);
 
     Object& state = Object::Create("Level State");

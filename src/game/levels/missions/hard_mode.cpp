@@ -36,7 +36,8 @@ Routine HardMode::Begin() {
 
 void HardMode::Toughen() {
     for (Creature* enemy : LivingEnemies()) {
-        if (toughened.insert(enemy->Id()).second) MissionDirector::Scale(*enemy, enemyHealthMultiplier, enemyDamageMultiplier);
+        if (toughened.insert(enemy->Id()).second)
+            MissionDirector::Scale(*enemy, enemyHealthMultiplier, enemyDamageMultiplier);
     }
 }
 
@@ -44,7 +45,8 @@ void HardMode::OnUpdate() {
     if (!hard || finished) return;
     timer += Time::Delta();
     const bool over = timer > parSeconds;
-    ShowLine(Format("HARD MODE   {0}   par {1}{2}", MissionRules::Clock(timer), MissionRules::Clock(parSeconds), over ? "  (over par)" : ""),
+    ShowLine(Format("HARD MODE   {0}   par {1}{2}", MissionRules::Clock(timer), MissionRules::Clock(parSeconds),
+                    over ? "  (over par)" : ""),
              over ? kOverPar : kWhite);
 }
 

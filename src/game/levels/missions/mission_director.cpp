@@ -111,7 +111,8 @@ void MissionDirector::SetTimes() {
 
 void MissionDirector::StrengthenEnemies() const {
     for (Creature* creature : monitor->Owner().GetAllBelow<Creature>(Inactive::Include)) {
-        if (IsEnemy(*creature)) Scale(*creature, 1 + kHealthPerChapter * (chapter - 1), MissionRules::DamageFactor(chapter));
+        if (IsEnemy(*creature))
+            Scale(*creature, 1 + kHealthPerChapter * (chapter - 1), MissionRules::DamageFactor(chapter));
     }
 }
 
@@ -130,7 +131,8 @@ void MissionDirector::CreateLines() {
 void MissionDirector::RememberOldStars() {
     Object& label = monitor->StarsText->Owner();
     oldStars.emplace_back(label);
-    if (label.Parent() && label.SiblingIndex() > 0) oldStars.emplace_back(label.Parent()->Child(label.SiblingIndex() - 1));
+    if (label.Parent() && label.SiblingIndex() > 0)
+        oldStars.emplace_back(label.Parent()->Child(label.SiblingIndex() - 1));
 }
 
 void MissionDirector::OnLateUpdate() {

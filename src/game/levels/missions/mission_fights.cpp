@@ -42,7 +42,8 @@ Creature* MissionDirector::Keeper() const {
 }
 
 Creature* MissionDirector::SpawnRaider(Vec3 at, const std::string& name) {
-    Creature* raider = AirRaider::Spawn(enemyTemplate, at, templateHealth * (0.6f + 0.1f * chapter), &Owner(), name + " (spawned)");
+    Creature* raider =
+        AirRaider::Spawn(enemyTemplate, at, templateHealth * (0.6f + 0.1f * chapter), &Owner(), name + " (spawned)");
     if (raider) Scale(*raider, 1, MissionRules::DamageFactor(chapter));
     return raider;
 }

@@ -36,10 +36,13 @@ void Warn(Vec3 spot) {
 }
 
 void DropFireball(Vec3 spot) {
-    ShootFireball(EnemyRoles::Fireball(), {.from = spot + kUp * kFallHeight, .target = spot, .speed = 140, .lifeSeconds = 0.3f});
+    ShootFireball(EnemyRoles::Fireball(),
+                  {.from = spot + kUp * kFallHeight, .target = spot, .speed = 140, .lifeSeconds = 0.3f});
 }
 
-bool Reaches(Vec3 spot, Vec3 point) { return point.y - spot.y < kRainReach && FlatDistance(point, spot) <= kRainRadius; }
+bool Reaches(Vec3 spot, Vec3 point) {
+    return point.y - spot.y < kRainReach && FlatDistance(point, spot) <= kRainRadius;
+}
 
 }  // namespace
 
@@ -62,7 +65,8 @@ Routine MissionDirector::FireRain() {
 std::vector<Vec3> MissionDirector::PickFireSpots() const {
     const int count = chapter < 4 ? 3 : 4;
     std::vector<Vec3> spots(count, player->Position() + player->Owner().Forward() * kRainLead);
-    for (int k = 1; k < count; ++k) spots[k] += YawDirection(player->Yaw() + k * 360.0f / count) * Random().In(kRainScatter);
+    for (int k = 1; k < count; ++k)
+        spots[k] += YawDirection(player->Yaw() + k * 360.0f / count) * Random().In(kRainScatter);
     for (Vec3& spot : spots) {
         if (const auto ground = Physics::Raycast({spot + kUp * 80.0f, kDown}, 300, kScenery)) spot = ground->point;
     }
@@ -88,7 +92,8 @@ void MissionDirector::UpdateCanyon() {
     for (canyonPenalty += Time::Delta(); canyonPenalty >= 1; --canyonPenalty) {
         monitor->levelTime = std::max(1, monitor->levelTime - 1);
     }
-    if (IsDue(ceilingWarn, kCeilingWarningGap)) HudToast::Show(Loc::T("Too high! Fly lower: the clock runs double."), 2);
+    if (IsDue(ceilingWarn, kCeilingWarningGap))
+        HudToast::Show(Loc::T("Too high! Fly lower: the clock runs double."), 2);
 }
 
 }  // namespace vandrel

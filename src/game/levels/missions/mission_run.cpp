@@ -25,7 +25,9 @@ constexpr const char* kFaded = "#B0A8C0";
 constexpr const char* kGood = "#7CFF7C";
 constexpr const char* kBad = "#FF7A6B";
 
-std::string Colored(const char* color, const std::string& text) { return Format("<color={0}>{1}</color>", color, text); }
+std::string Colored(const char* color, const std::string& text) {
+    return Format("<color={0}>{1}</color>", color, text);
+}
 
 std::string CheckpointText(int number, int count) { return Loc::T(Format("Checkpoint {0}/{1}", number, count)); }
 
@@ -73,7 +75,8 @@ void MissionDirector::ShowCheckpoint(int index, bool isNext) {
 
 void MissionDirector::PlaceBeam(Vec3 at, bool isLocked) {
     if (!beam) {
-        beam = AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
+        beam =
+            AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
         // Added to a blue sky, neither gold nor red would keep its hue.
         beam->material.blend = Material::Blend::Alpha;
     }
@@ -99,8 +102,8 @@ bool MissionDirector::BonusMet() const {
 
 void MissionDirector::WriteLines() const {
     const std::string gold = Colored(elapsed <= par ? kGold : kFaded, Loc::T("Gold") + " " + MissionRules::Clock(par));
-    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), MissionRules::Clock(elapsed), gold,
-                                       CheckpointText(std::min(next + 1, RouteLength()), RouteLength())));
+    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), MissionRules::Clock(elapsed),
+                                       gold, CheckpointText(std::min(next + 1, RouteLength()), RouteLength())));
 
     const std::string status = BonusMet()             ? Colored(kGood, Loc::T("OK"))
                                : kind == Kind::Ambush ? Colored(kGold, Loc::T("to do"))

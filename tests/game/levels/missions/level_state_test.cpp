@@ -21,7 +21,8 @@ protected:
             level->levelFailed.Connect([this] { results += "loss "; });
             monitor = root.Add<ThingMonitor>();
             monitor->levelTime = 3;
-            for (auto* label : {&monitor->CheckpointsText, &monitor->StarsText, &monitor->TimeText}) *label = root.Add<RichLabel>();
+            for (auto* label : {&monitor->CheckpointsText, &monitor->StarsText, &monitor->TimeText})
+                *label = root.Add<RichLabel>();
             monitor->AllDead.Wire(level.Get(), &LevelManagerNew::Win);
             monitor->timeCompleted.Wire(level.Get(), &LevelManagerNew::Lose);
             checkpoint = root.CreateChild("Checkpoint");

@@ -11,8 +11,8 @@ TEST(MissionRules, TheNumberGivesTheKindUnlessTheSceneCannotPlayIt) {
     const struct {
         int id;
         Kind usual, withoutTemplate;
-    } cases[]{{1, Race, Race},   {2, Race, Race},   {3, Gates, Storm}, {4, Storm, Storm}, {5, Canyon, Canyon},
-              {6, Race, Race},   {7, Ambush, Race}, {10, Boss, Storm}, {61, Race, Race},  {62, Boss, Storm}};
+    } cases[]{{1, Race, Race}, {2, Race, Race},   {3, Gates, Storm}, {4, Storm, Storm}, {5, Canyon, Canyon},
+              {6, Race, Race}, {7, Ambush, Race}, {10, Boss, Storm}, {61, Race, Race},  {62, Boss, Storm}};
     for (const auto& c : cases) {
         EXPECT_EQ(PickKind(c.id, true, 3), c.usual) << c.id;
         EXPECT_EQ(PickKind(c.id, false, 3), c.withoutTemplate) << c.id;
@@ -24,7 +24,7 @@ TEST(MissionRules, ParAndLimitFollowTheCourse) {
     const struct {
         Course course;
         int par, limit;
-    } cases[]{{{Race, 1, 1, 5, 480}, 81, 178},     {{Race, 61, 7, 2, 100}, 45, 116},  {{Ambush, 7, 1, 5, 480}, 79, 174},
+    } cases[]{{{Race, 1, 1, 5, 480}, 81, 178},   {{Race, 61, 7, 2, 100}, 45, 116},   {{Ambush, 7, 1, 5, 480}, 79, 174},
               {{Gates, 8, 1, 7, 288}, 114, 234}, {{Canyon, 15, 1, 5, 480}, 62, 145}, {{Boss, 62, 7, 5, 480}, 119, 242}};
     for (const auto& c : cases) {
         EXPECT_EQ(ParTime(c.course), c.par);
