@@ -2,10 +2,10 @@
 
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
+#include "engine/scene/assets.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/levels/missions/mission_director.h"
-#include "game/levels/missions/my_end_game_screen.h"
 #include "game/progress/hard_mode_progress.h"
 #include "playtest/follow.h"
 #include "support/fixtures.h"
@@ -187,7 +187,7 @@ TEST_F(MissionsPlay, HardModeToughensEachEnemyOnceOnTopOfItsChapterAndPaysGems) 
     EXPECT_TRUE(Shows("Hard mode: ON"));
     StartMission(11);
     Seconds(3);
-    const Creature& model = *FindObject("Enemy Template", Inactive::Include)->Get<Creature>();
+    const Creature& model = *Templates::Find("Raider")->Get<Creature>();
     EXPECT_FLOAT_EQ(Find<ThingMonitor>()->Owner().GetBelow<Creature>()->health.max, model.health.max * 1.12f * 1.6f);
 
     PassAllBut(0);

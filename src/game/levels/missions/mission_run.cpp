@@ -78,7 +78,7 @@ void MissionDirector::PlaceBeam(Vec3 at, bool isLocked) {
         beam =
             AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
         // Added to a blue sky, neither gold nor red would keep its hue.
-        beam->material.blend = Material::Blend::Alpha;
+        beam->material = {.blend = Material::Blend::Alpha, .lit = false, .twoSided = true, .fog = false};
     }
     beam->Owner().SetPosition(at + kUp * kBeamHeights.min);
     beam->startColor = isLocked ? kLockedBeam : kOpenBeam;
