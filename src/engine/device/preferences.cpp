@@ -39,8 +39,11 @@ Entries& All() {
     return *store.entries;
 }
 
+std::function<void(std::string_view, const Value&)> readObserver;
+
 template <class T>
 const T* Stored(std::string_view key) {
+    if (readObserver) readObserver(key, T{});
     const auto found = All().find(key);
     return found == All().end() ? nullptr : std::get_if<T>(&found->second.value);
 }
@@ -66,6 +69,10 @@ std::string Lines() {
 std::optional<Value> Find(std::string_view key) {
     const auto found = All().find(key);
     return found == All().end() ? std::nullopt : std::optional(found->second.value);
+}
+
+void SetReadObserver(std::function<void(std::string_view key, const Value& ofType)> observer) {
+    readObserver = std::move(observer);
 }
 
 bool Has(std::string_view key) { return All().contains(key); }

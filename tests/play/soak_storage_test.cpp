@@ -1,0 +1,153 @@
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "content/game_definition.h"
+#include "content/scenes/services.h"
+#include "engine/device/files.h"
+#include "game/core/translation_table.h"
+#include "game/core/wallet.h"
+#include "game/progress/dragon_pass.h"
+#include "support/fixtures.h"
+#include "support/soak.h"
+
+namespace vandrel {
+namespace {
+
+constexpr const char* kCountKey = "Purchases";
+constexpr const char* kStoredFiles[] = {"save", "save.bak", "preferences.json", "preferences.backup.json"};
+
+/// The wallet and the preferences, with nothing else to load.
+struct Bank : Playtest {
+    explicit Bank(DateTime now = TestStartTime()) : Playtest({.firstScene = "Bank"}, {Files::DataFolder(), now}) {
+        Scenes::Register("Bank", {.build = AddServices});
+        Start();
+    }
+};
+
+/// Either side of the change under way.
+struct Ledger {
+    std::atomic<int> coinsBefore, coinsAfter, countBefore, countAfter;
+    std::atomic<bool> trading;
+};
+
+[[noreturn]] void TradeUntilKilled(Ledger& ledger, int seed) {
+    const Bank bank;
+    SeededRandom random(seed);
+    ledger.coinsBefore = ledger.coinsAfter = Wallet::Coins();
+    ledger.countBefore = ledger.countAfter = Preferences::GetInt(kCountKey);
+    for (ledger.trading = true;;) {
+        const int change = random.Chance(0.6f) ? 1 + random.Below(500) : -random.Below(Wallet::Coins() / 2);
+        ledger.coinsAfter = ledger.coinsBefore + change;
+        change > 0 ? Wallet::Pay(change) : void(Wallet::TrySpendCoins(-change));
+        ledger.coinsBefore = ledger.coinsAfter.load();
+        Preferences::StoreInt(kCountKey, ++ledger.countAfter);
+        ++ledger.countBefore;
+    }
+}
+
+std::string Mangled(std::string bytes, SeededRandom& random) {
+    const char* const splices[] = {"1e999", "-99999999999999999999", "null", "[[[[[[", "\"", "{0}", "{9}{9}{9}", "\t", "\n", "\\"};
+    for (int edits = 1 + random.Below(6); edits > 0 && !bytes.empty(); --edits) {
+        const std::size_t at = random.Below(std::ssize(bytes));
+        switch (random.Below(4)) {
+            case 0: bytes[at] = static_cast<char>(random.Below(256)); break;
+            case 1: bytes.erase(at, random.Below(20)); break;
+            case 2: bytes.insert(at, splices[random.Below(std::size(splices))]); break;
+            default: bytes.resize(random.Chance(0.2f) ? at : bytes.size());
+        }
+    }
+    return bytes;
+}
+
+TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
+    const SharedWithChildren<Ledger> ledger;
+    for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
+        ledger->trading = false;
+        const pid_t trader = fork();
+        ASSERT_GE(trader, 0);
+        if (trader == 0) TradeUntilKilled(*ledger, kill);
+        while (!ledger->trading) ASSERT_EQ(waitpid(trader, nullptr, WNOHANG), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(Random().Below(3000)));
+        ::kill(trader, SIGKILL);
+        waitpid(trader, nullptr, 0);
+
+        InChildProcess([&] {
+            const Bank bank;
+            EXPECT_THAT(Wallet::Coins(), testing::AnyOf(ledger->coinsBefore.load(), ledger->coinsAfter.load()));
+            EXPECT_THAT(Preferences::GetInt(kCountKey), testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
+        });
+    }
+}
+
+TEST(StorageSoakPlay, FuzzedSavesAndPreferencesStillStartTheGame) {
+    InChildProcess([] {
+        Playtest game(Vandrel(), {Files::DataFolder(), TestStartTime()});
+        game.Start("OpenWorld");
+        game.Seconds(2);
+        Wallet::Pay(1234, 56);
+    });
+    const std::string save = Files::Read("save");
+    const std::string preferences = Files::Read("preferences.json");
+    for (int round = 0; round < SoakAmount(12, 500) && !testing::Test::HasFailure(); ++round) {
+        for (const std::string_view name : kStoredFiles) {
+            Files::Write(name, Mangled(name.starts_with("save") ? save : preferences, Random()));
+        }
+        InChildProcess([] {
+            Playtest game(Vandrel(), {Files::DataFolder(), TestStartTime()});
+            game.Start();
+            game.Seconds(0.5);
+            EXPECT_GE(Wallet::Coins(), 0);
+            EXPECT_THAT(game.TakeExceptions(), testing::IsEmpty());
+        });
+    }
+}
+
+TEST(StorageSoakPlay, AFuzzedLanguageFileStillAnswers) {
+    const std::string table =
+        "Play\tSpielen\n+{0} coins\t+{0} Münzen\n{0}: {1}\t{1}: {0}\n{0}{1}\t{0}\nRing {0}/{1}   {2}\tRing {0}/{1} {2}\n";
+    for (int round = 0; round < SoakAmount(2000, 200000); ++round) {
+        TranslationTable fuzzed(Mangled(table, Random()));
+        for (const char* text : {"PLAY", "+5 coins: +6 coins: Play", "Ring 1/2   0:01.0"}) fuzzed.Translate(text);
+        ASSERT_EQ(fuzzed.Translate(""), "");
+    }
+}
+
+TEST(StorageSoakPlay, AFullDiskAndAClockSetBackwardsLoseNothingStored) {
+    const auto playFreeRoam = [](DateTime now, const Action& meanwhile) {
+        InChildProcess([&] {
+            Playtest game(Vandrel(), {Files::DataFolder(), now});
+            game.Start("OpenWorld");
+            game.Seconds(2);
+            meanwhile();
+            game.Quit();
+            EXPECT_THAT(game.TakeExceptions(), testing::IsEmpty());
+        });
+    };
+    const auto expectAllThere = [] {
+        EXPECT_GE(Wallet::Coins(), 5000);
+        EXPECT_GE(Preferences::GetInt("Pass_XP"), 1500);
+        EXPECT_TRUE(Preferences::GetFlag("OW_Region_Sunscorch Desert"));
+    };
+
+    playFreeRoam(TestStartTime(), [] {
+        Wallet::Pay(5000);
+        DragonPass::AddXp(1000, "Test");
+    });
+    playFreeRoam(TestStartTime(), [] {
+        Files::SetStepObserver([](std::string_view step, std::string_view) {
+            if (step == "write") throw FileError("No space left on device");
+        });
+        Wallet::TrySpendCoins(4000);
+        Preferences::StoreInt("Pass_XP", 0);
+    });
+    playFreeRoam(TestStartTime(), expectAllThere);
+    playFreeRoam(TestStartTime().AddDays(-400), [] { DragonPass::AddXp(1, "Test"); });
+    playFreeRoam(TestStartTime(), expectAllThere);
+}
+
+}  // namespace
+}  // namespace vandrel
