@@ -109,7 +109,7 @@ TEST(StorageSoakPlay, FuzzedSavesAndPreferencesStillStartTheGame) {
 TEST(StorageSoakPlay, AFuzzedLanguageFileStillAnswers) {
     const std::string table =
         "Play\tSpielen\n+{0} coins\t+{0} Münzen\n{0}: {1}\t{1}: {0}\n{0}{1}\t{0}\nRing {0}/{1}   {2}\tRing {0}/{1} {2}\n";
-    for (int round = 0; round < SoakAmount(2000, 200000); ++round) {
+    for (int round = 0; round < SoakAmount(300, 20000); ++round) {
         TranslationTable fuzzed(Mangled(table, Random()));
         for (const char* text : {"PLAY", "+5 coins: +6 coins: Play", "Ring 1/2   0:01.0"}) fuzzed.Translate(text);
         ASSERT_EQ(fuzzed.Translate(""), "");

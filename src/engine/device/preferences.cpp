@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/device/backend/preference_file.h"
+#include "engine/device/preference_observer.h"
 #include "engine/device/worker.h"
 
 namespace vandrel::Preferences {

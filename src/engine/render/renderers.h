@@ -62,8 +62,6 @@ public:
     /// 0..1: how far the mesh's colours fade to grey under a strongly coloured tint, so that blue on red is not mud.
     float tintBleach = 0;
 
-    /// Whether a camera drew it in the last frame, for skipping animation that only the eye needs.
-    bool WasVisible() const;
 
     /// Of the pose that the bones are in now.
     Bounds WorldBounds() const override;
@@ -80,7 +78,6 @@ private:
     void Pose(const Mesh& shape, Mesh& posed) const;
 
     mutable BoneBounds boneBounds;
-    Transient<std::optional<std::int64_t>> lastSeenFrame;
 };
 
 /// A ribbon through points, turned towards the camera.

@@ -80,8 +80,6 @@ void AddBlobShadow(DrawList& list, Vec3 body, float radius, int layer) {
 
 }  // namespace
 
-bool SkinnedMeshRenderer::WasVisible() const { return *lastSeenFrame && Time::Frame() - **lastSeenFrame <= 1; }
-
 Transform SkinnedMeshRenderer::BonePose(const Mesh& shape, std::size_t bone) const {
     const Object* object = bone < bones.size() ? bones[bone].Get() : nullptr;
     return object ? object->World() : Owner().World() * shape.bindPose[bone];
@@ -133,7 +131,6 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     if (!sighting) return;
 
-    *lastSeenFrame = Time::Frame();
     if (!IsSkinned(*shape)) return list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
     Mesh& posed = list.NewTransientMesh();
     Pose(*shape, posed);

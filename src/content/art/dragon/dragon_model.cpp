@@ -18,7 +18,8 @@ constexpr float kComposeSeconds = 0.25f;
 
 constexpr float kDistantMetres = 110;
 constexpr float kDistantPoseSeconds = 0.045f;
-constexpr float kUnseenPoseSeconds = 0.25f;
+constexpr float kRemoteMetres = 450;
+constexpr float kRemotePoseSeconds = 0.12f;
 
 }  // namespace
 
@@ -97,13 +98,12 @@ const CreatureMotion& DragonModel::CurrentMotion() const {
 }
 
 float DragonModel::SecondsBetweenPoses() const {
-    // The player's fire leaves her mouth, so where that is must not depend on what was drawn.
-    if (creature ? creature->isPlayer : !inCrowd) return 0;
-    if (!skin->WasVisible()) return kUnseenPoseSeconds;
-    if (inCrowd) return 0;
+    if (inCrowd) return kDistantPoseSeconds;
+    if (!creature || creature->isPlayer) return 0;
     const Camera* camera = Camera::Main();
-    const bool distant = camera && Distance(camera->Position(), Position()) > kDistantMetres * Owner().Scale().y;
-    return distant ? kDistantPoseSeconds : 0;
+    // By distance alone: the game must go the same way whether it is drawn or not.
+    const float distance = camera ? Distance(camera->Position(), Position()) / Owner().Scale().y : 0;
+    return distance > kRemoteMetres ? kRemotePoseSeconds : distance > kDistantMetres ? kDistantPoseSeconds : 0;
 }
 
 void DragonModel::MoveBones() {
