@@ -74,7 +74,8 @@ protected:
             // The runner is a game by itself, with no menu to go back to.
             if (Scenes::Current() == "MainMenu" || Scenes::Current() == "Runner") return Time::Scale() == 1;
             const auto tapFirstOf = [&](const std::vector<std::string>& labels) {
-                const auto found = std::ranges::find_if(labels, [&](const std::string& label) { return game.CanTap(label); });
+                const auto found =
+                    std::ranges::find_if(labels, [&](const std::string& label) { return game.CanTap(label); });
                 if (found != labels.end()) game.Tap(*found);
                 return found != labels.end();
             };
@@ -102,7 +103,9 @@ Preferences::Value AbsurdValue(const Preferences::Value& ofType, SeededRandom& r
         {FLT_MAX, -FLT_MAX, -1.0f, 0.0f, 1e-30f, 1e9f},
         {std::string(5000, 'A'), "", "../../x", "{0}<b", "\xff\xfe", "-9223372036854775808", "9223372036854775807",
          "99999999", "1e999;nan|,", "20260310"}};
-    const auto& values = choices[std::holds_alternative<int>(ofType) ? 0 : std::holds_alternative<float>(ofType) ? 1 : 2];
+    const auto& values = choices[std::holds_alternative<int>(ofType)     ? 0
+                                 : std::holds_alternative<float>(ofType) ? 1
+                                                                         : 2];
     return values[random.Below(std::ssize(values))];
 }
 

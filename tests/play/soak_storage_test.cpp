@@ -50,7 +50,8 @@ struct Ledger {
 }
 
 std::string Mangled(std::string bytes, SeededRandom& random) {
-    const char* const splices[] = {"1e999", "-99999999999999999999", "null", "[[[[[[", "\"", "{0}", "{9}{9}{9}", "\t", "\n", "\\"};
+    const char* const splices[] = {
+        "1e999", "-99999999999999999999", "null", "[[[[[[", "\"", "{0}", "{9}{9}{9}", "\t", "\n", "\\"};
     for (int edits = 1 + random.Below(6); edits > 0 && !bytes.empty(); --edits) {
         const std::size_t at = random.Below(std::ssize(bytes));
         switch (random.Below(4)) {
@@ -78,7 +79,8 @@ TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
         InChildProcess([&] {
             const Bank bank;
             EXPECT_THAT(Wallet::Coins(), testing::AnyOf(ledger->coinsBefore.load(), ledger->coinsAfter.load()));
-            EXPECT_THAT(Preferences::GetInt(kCountKey), testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
+            EXPECT_THAT(Preferences::GetInt(kCountKey),
+                        testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
         });
     }
 }
@@ -108,7 +110,8 @@ TEST(StorageSoakPlay, FuzzedSavesAndPreferencesStillStartTheGame) {
 
 TEST(StorageSoakPlay, AFuzzedLanguageFileStillAnswers) {
     const std::string table =
-        "Play\tSpielen\n+{0} coins\t+{0} Münzen\n{0}: {1}\t{1}: {0}\n{0}{1}\t{0}\nRing {0}/{1}   {2}\tRing {0}/{1} {2}\n";
+        "Play\tSpielen\n+{0} coins\t+{0} Münzen\n{0}: {1}\t{1}: {0}\n{0}{1}\t{0}\nRing {0}/{1}   {2}\tRing {0}/{1} "
+        "{2}\n";
     for (int round = 0; round < SoakAmount(300, 20000); ++round) {
         TranslationTable fuzzed(Mangled(table, Random()));
         for (const char* text : {"PLAY", "+5 coins: +6 coins: Play", "Ring 1/2   0:01.0"}) fuzzed.Translate(text);

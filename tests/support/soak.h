@@ -28,7 +28,8 @@ inline std::size_t AllocatedBytes() {
 template <class T>
 class SharedWithChildren {
 public:
-    SharedWithChildren() : value(new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T{}) {}
+    SharedWithChildren()
+        : value(new (mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) T{}) {}
     SharedWithChildren(const SharedWithChildren&) = delete;
     ~SharedWithChildren() { munmap(value, sizeof(T)); }
 

@@ -62,7 +62,6 @@ public:
     /// 0..1: how far the mesh's colours fade to grey under a strongly coloured tint, so that blue on red is not mud.
     float tintBleach = 0;
 
-
     /// Of the pose that the bones are in now.
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
