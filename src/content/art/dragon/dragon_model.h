@@ -18,7 +18,7 @@ public:
 
     /// What it acts out while no running Creature is above it.
     CreatureMotion motion;
-    /// One of many without a Creature: it is posed less often while it is unseen.
+    /// One of many without a Creature: it is posed less often.
     bool inCrowd = false;
 
     /// Between the jaws, below "Head".

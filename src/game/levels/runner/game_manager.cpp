@@ -3,6 +3,7 @@
 #include "engine/device/log.h"
 #include "engine/device/services.h"
 #include "engine/math/format.h"
+#include "game/levels/missions/level_manager_new.h"
 #include "game/levels/runner/player_controller.h"
 
 namespace vandrel::Quillon {
@@ -27,6 +28,8 @@ void GameManager::OnWake() {
     instance = this;
     Owner().MakePersistent();
     PlayerController::PlayerDied().Connect(this, &GameManager::GameOver);
+    LevelManagerNew::Started().Connect(this, &GameManager::StartGame);
+    LevelManagerNew::Ending().Connect(this, &GameManager::GameOver);
 }
 
 void GameManager::OnStart() {
