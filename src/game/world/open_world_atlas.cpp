@@ -2,6 +2,7 @@
 
 #include "engine/device/preferences.h"
 #include "engine/scene/scene.h"
+#include "game/core/countdown.h"
 #include "game/core/open_world_modes.h"
 #include "game/world/open_world_map.h"
 #include "toolkit/creature/creature.h"
@@ -14,21 +15,6 @@ constexpr float kRevealSeconds = 0.5f;
 constexpr float kFogSaveSeconds = 60;
 constexpr float kLiberationSeconds = 6;
 constexpr float kQuietRecountDelay = 3;
-
-constexpr int kLeastMapHeight = 8;
-constexpr int kMapRowsPerFrame = 12;
-constexpr Vec3 kMapLight{-0.8f, 1, -0.4f};
-constexpr Color kBeyondTheLand{0.09f, 0.1f, 0.16f};
-/// How far the highest ground is moved towards white.
-constexpr float kSummitPaleness = 0.25f;
-
-/// Counts a timer down, and winds it up again when it has run out.
-bool Due(float& timer, float period) {
-    timer -= Time::Delta();
-    if (timer > 0) return false;
-    timer = period;
-    return true;
-}
 
 Box2 AreaOf(const TerrainList& terrains) {
     Box2 area = terrains.front()->Area();
@@ -57,11 +43,6 @@ Signal<ObjectiveQuery&>& OpenWorldAtlas::ObjectiveWanted() {
     return wanted;
 }
 
-Signal<bool>& OpenWorldAtlas::LiberationDue() {
-    static Signal<bool> due;
-    return due;
-}
-
 Routine OpenWorldAtlas::Begin() {
     co_await WaitFrames(kStartUpFrames);
     terrains = OpenWorldPlacement::GetTerrains();
@@ -77,15 +58,15 @@ Routine OpenWorldAtlas::Begin() {
     Run(DrawMap());
 
     co_await WaitSeconds(kQuietRecountDelay);
-    LiberationDue().Emit(false);
+    RefreshLiberation(false);
 }
 
 void OpenWorldAtlas::OnUpdate() {
     const Creature* player = ready ? OpenWorldPlacement::FindPlayer() : nullptr;
     if (!player) return;
-    if (Due(fogTimer, kRevealSeconds)) fog.Reveal(player->Position(), revealRadius);
-    if (Due(fogSaveTimer, kFogSaveSeconds)) SaveFog();
-    if (Due(libTimer, kLiberationSeconds)) LiberationDue().Emit(true);
+    if (IsDue(fogTimer, kRevealSeconds)) fog.Reveal(player->Position(), revealRadius);
+    if (IsDue(fogSaveTimer, kFogSaveSeconds)) SaveFog();
+    if (IsDue(libTimer, kLiberationSeconds)) RefreshLiberation(true);
     if (hasWaypoint) FollowWaypoint(player->Position());
 }
 
@@ -128,34 +109,6 @@ void OpenWorldAtlas::LoadFog() {
 
 void OpenWorldAtlas::SaveFog() const {
     if (ready) Preferences::StoreString(FogKey, fog.Encode());
-}
-
-Color OpenWorldAtlas::RegionColor(std::string_view rootName) {
-    if (rootName == "Desert") return {0.86f, 0.69f, 0.46f};
-    if (rootName == "Scene_03") return {0.42f, 0.6f, 0.3f};
-    if (rootName == "Scene_05") return {0.25f, 0.44f, 0.24f};
-    if (rootName == "Snow_Scene") return {0.88f, 0.92f, 0.97f};
-    return {0.6f, 0.6f, 0.55f};
-}
-
-Routine OpenWorldAtlas::DrawMap() {
-    Bitmap picture(MapWidth, std::max(RoundToInt(MapWidth * world.Height() / world.Width()), kLeastMapHeight));
-    const Vec2 size(picture.width, picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x)
-            picture.At(x, y) = Pack(MapColorAt(FromMap01((Vec2(x, y) + 0.5f) / size)));
-        if ((y + 1) % kMapRowsPerFrame == 0) co_await NextFrame();
-    }
-    mapTexture = Texture::Create(std::move(picture));
-}
-
-Color OpenWorldAtlas::MapColorAt(Vec3 point) const {
-    const Terrain* terrain = OpenWorldPlacement::TerrainAt(terrains, point);
-    if (!terrain) return kBeyondTheLand;
-    const float shade = Clamp(Dot(terrain->NormalAt(point), Normalize(kMapLight)) * 0.65f + 0.55f, 0.35f, 1.25f);
-    const float height =
-        Clamp01((terrain->HeightAt(point) - terrain->Position().y) / std::max(terrain->Size().y, 1.0f));
-    return Lerp(RegionColor(terrain->Owner().Root().Name()).Shaded(shade), kWhite, height * kSummitPaleness);
 }
 
 }  // namespace vandrel

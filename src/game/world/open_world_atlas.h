@@ -10,6 +10,8 @@
 
 namespace vandrel {
 
+class OpenWorldMap;
+
 /// The question "where should the player go?", put to everything that may have an answer.
 struct ObjectiveQuery {
     /// A later one wins.
@@ -23,10 +25,30 @@ struct ObjectiveQuery {
     Source bestSource = Source::Waypoint;
 };
 
-/// The open world's cartographer: its picture, the fog of war, the player's waypoint and the objective marker.
+/// The open world's cartographer: its picture, the fog of war, liberation, the waypoint and the objective marker.
 /// A start-up hook makes one for every load of the scene. It is inert until it is ready, a few frames later.
 class OpenWorldAtlas : public Component {
 public:
+    /// How much of a region's content is done.
+    struct RegionProgress {
+        struct Part {
+            /// In English.
+            std::string name;
+            int done = 0;
+            int total = 0;
+        };
+
+        void Add(std::string_view partName, bool done);
+        /// Every part weighs the same, whatever its number of items.
+        float Percent() const;
+
+        std::string name;
+        /// In the order in which they were first added to.
+        std::vector<Part> parts;
+    };
+
+    static constexpr int LiberationCoins = 1500;
+    static constexpr int LiberationGems = 30;
     static constexpr int MapWidth = 240;  ///< Pixels.
     static constexpr std::string_view FogKey = "OW_Fog";
     static constexpr Color kWaypointColor{0.4f, 1, 0.75f};
@@ -39,8 +61,6 @@ public:
     static OpenWorldAtlas* Instance() { return instance; }
     /// Asked in every frame. Whatever leads the player somewhere connects, and makes its offer.
     static Signal<ObjectiveQuery&>& ObjectiveWanted();
-    /// Time to recount the regions' liberation; true when what is found may be announced.
-    static Signal<bool>& LiberationDue();
     /// By the name of a terrain's root.
     static Color RegionColor(std::string_view rootName);
 
@@ -68,6 +88,14 @@ public:
     void SetWaypoint(Vec3 point, std::string label, bool save = true);
     void ClearWaypoint();
 
+    /// Recounts every region. With `announce`, and in free roam, those that are complete are liberated for good.
+    void RefreshLiberation(bool announce);
+    static bool Liberated(std::string_view region);
+    /// As last counted, in the map's order.
+    const std::vector<RegionProgress>& Regions() const { return regions; }
+    /// Null for an unknown name.
+    RegionProgress* RegionOf(std::string_view region);
+
     /// What the objective marker points at.
     std::optional<Objective> MarkerTarget() const;
 
@@ -80,7 +108,7 @@ public:
 private:
     Routine Begin();
     Routine DrawMap();
-    Color MapColorAt(Vec3 point) const;
+    void CountRegions(const OpenWorldMap& map);
     void LoadFog();
     void SaveFog() const;
     void LoadWaypoint();
@@ -97,6 +125,7 @@ private:
     float fogTimer = 0;
     float fogSaveTimer = 0;
     float libTimer = 0;
+    std::vector<RegionProgress> regions;
 
     bool hasWaypoint = false;
     Vec3 waypoint{};

@@ -3,6 +3,7 @@
 #include "content/scenes/flying_kit/flying_kit.h"
 #include "content/scenes/open_world/open_world_combat.h"
 #include "content/scenes/open_world/open_world_core.h"
+#include "content/scenes/open_world/open_world_goals.h"
 #include "content/scenes/open_world/open_world_home.h"
 #include "content/scenes/open_world/open_world_land.h"
 #include "content/scenes/open_world/open_world_pickups.h"
@@ -30,6 +31,7 @@ void BuildOpenWorld() {
     BuildOpenWorldCombat();
     BuildOpenWorldRaces();
     BuildOpenWorldHome();
+    BuildOpenWorldGoals();
     BuildOpenWorldPickups();
     BuildStoryMode();
 }

@@ -19,11 +19,11 @@ class OpenWorldSecrets;
 class OpenWorldTreasure;
 
 /// Something to do, and where.
-struct Site {
+struct Errand {
     Vec3 position;
     bool done = false;
 };
-using Sites = std::vector<Site>;
+using Errands = std::vector<Errand>;
 
 /// The open world's activities, for whatever keeps count of them or leads the player there. One that is switched off
 /// has placed nothing, and is null like one that the scene lacks.
@@ -42,25 +42,25 @@ struct Activities {
     std::vector<Ref<OpenWorldBoss>> bosses;
 
     // Each in its activity's order, and empty without it.
-    Sites Coins() const;
-    Sites Eggs() const;
-    Sites Orbs() const;
-    Sites Camps() const;
-    Sites Chests() const;
-    Sites Keys() const;
-    Sites Secrets() const;
-    Sites Burnables() const;
-    Sites Lairs() const;
+    static Errands Coins();
+    Errands Eggs() const;
+    Errands Orbs() const;
+    Errands Camps() const;
+    Errands Chests() const;
+    Errands Keys() const;
+    Errands Secrets() const;
+    Errands Burnables() const;
+    Errands Lairs() const;
     /// The start rings, without the week's course.
-    Sites Courses() const;
+    Errands Courses() const;
     /// With it. That one is never done.
-    Sites CoursesWithWeekly() const;
-    static Sites LoreStones();
+    Errands CoursesWithWeekly() const;
+    static Errands LoreStones();
 };
 
-int CountOpen(const Sites& sites);
+int CountOpen(const Errands& errands);
 /// The first of those that are equally near.
-std::optional<Vec3> Nearest(const Sites& sites, Vec3 from);
-std::optional<Vec3> NearestOpen(Sites sites, Vec3 from);
+std::optional<Vec3> Nearest(const Errands& errands, Vec3 from);
+std::optional<Vec3> NearestOpen(Errands errands, Vec3 from);
 
 }  // namespace vandrel
