@@ -8,6 +8,7 @@
 #include "game/ui/open_world_hud.h"
 #include "game/ui/story_choice.h"
 #include "game/world/explore/open_world_burnables.h"
+#include "game/world/explore/world_map_page.h"
 #include "game/world/hatchlings.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_day_cycle.h"
@@ -48,6 +49,9 @@ void OpenWorldStory::OnWake() {
     OpenWorldAtlas::ObjectiveWanted().Connect(this, [this](ObjectiveQuery& query) {
         const auto target = IsActiveAndEnabled() ? MainTarget() : std::nullopt;
         if (target) query.Offer(ObjectiveQuery::Source::Story, {*target, mainColor});
+    });
+    WorldMapPage::MainQuestWanted().Connect(this, [this](std::optional<WorldMapPage::MainQuest>& quest) {
+        if (Active() == this) quest = {MainTitle(), MainObjective(), MainTarget(), mainColor};
     });
 }
 

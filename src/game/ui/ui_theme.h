@@ -59,6 +59,7 @@ struct UiTheme {
     SpritePtr hudPill;
     SpritePtr hudBarFill;
     SpritePtr hudSwap;
+    SpritePtr hudArrow;  ///< Points right.
 
     std::optional<Font> font;
     std::optional<Font> titleFont;

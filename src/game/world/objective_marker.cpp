@@ -41,7 +41,7 @@ void ObjectiveMarker::Build() {
     root = UiKit::Rect("Objective Marker", canvas).Place({0, 0}, {}, {40, 40});
     AddDiamond(*root, "Outline", kDiamondSize + 2 * kOutlineWidth).color = kBlack.WithAlpha(0.8f);
     diamond = AddDiamond(*root, "Diamond", kDiamondSize);
-    arrow = UiKit::Img(root, "Arrow", UiTheme::Pick(&UiTheme::hudSwap));
+    arrow = UiKit::Img(root, "Arrow", UiTheme::Pick(&UiTheme::hudArrow));
     RectOf(*arrow).Place(kCentre, {}, Vec2(kArrowSize));
     text = UiKit::Text(root, "", kTextSize, kWhite, Align::Center, true);
     RectOf(*text).Place(kCentre, {0, -14}, {90, 16});

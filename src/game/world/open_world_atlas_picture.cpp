@@ -14,12 +14,12 @@ constexpr Color kBeyondTheLand{0.09f, 0.1f, 0.16f};
 /// How far the highest ground is moved towards white.
 constexpr float kSummitPaleness = 0.25f;
 /// How much of the ground's own paint shows through its region's colour.
-constexpr float kPaintShare = 0.7f;
+constexpr float kPaintShare = 0.88f;
 
 constexpr float kContourMetres = 20;
-constexpr float kContourShade = 0.88f;
+constexpr float kContourShade = 0.84f;
 constexpr Color kTreeColor = Color::Hex(0x2c5a34);
-constexpr float kTreeStrength = 0.42f;
+constexpr float kTreeStrength = 0.5f;
 
 constexpr Color kBeachColor = Color::Hex(0xf3e2b0);
 // Metres from the land.

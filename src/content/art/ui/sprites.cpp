@@ -275,6 +275,7 @@ void Catalogue::AddSigns() {
     White("pin", FromFont("map-marker"));
     White("play", Symbol::Play);
     White("player", FromFont("navigation"));
+    White("pointer", Turned(FromFont("navigation"), -90));
     White("plus", Symbol::Plus);
     White("restart", FromFont("reload"));
     White("roar", Symbol::Roar);

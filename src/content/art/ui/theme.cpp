@@ -37,6 +37,7 @@ UiTheme MakeTheme() {
     theme.hudPill = FindSprite("hud_pill");
     theme.hudBarFill = FindSprite("hud_bar_fill");
     theme.hudSwap = FindSprite("icon_white_swap");
+    theme.hudArrow = FindSprite("icon_white_pointer");
 
     theme.popupBorderScale = 1;
     theme.buttonLift = 8;

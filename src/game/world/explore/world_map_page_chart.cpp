@@ -15,6 +15,7 @@ using UiKit::Style;
 
 constexpr float kChartHeight = 590;
 constexpr float kFrameWidth = 12;
+constexpr float kGildingWidth = 4;
 constexpr Color kFrameTint{0.9f, 0.75f, 0.45f};
 constexpr Color kNestColor{1, 0.85f, 0.45f};
 constexpr Color kOutlineColor{0, 0, 0, 0.7f};
@@ -32,7 +33,7 @@ bool CanTravel(const OpenWorldAtlas& atlas) {
            OpenWorldPlacement::OverTerrain(OpenWorldPlacement::GetTerrains(), atlas.Waypoint());
 }
 
-/// A sprite over a dark rim of its own shape; a diamond without a sprite.
+/// A diamond without a sprite. Markers come with a dark rim, and anything else is given one.
 UiRect& AddSymbol(UiNode parent, std::string name, const SpritePtr& sprite, Color color, float size) {
     UiRect& symbol = UiKit::Rect(std::move(name), parent);
     symbol.size = Vec2(sprite ? size : size * kDiamondShare);
@@ -42,7 +43,7 @@ UiRect& AddSymbol(UiNode parent, std::string name, const SpritePtr& sprite, Colo
         layer.color = tint;
         UiKit::Stretch(layer, inset, inset, inset, inset);
     };
-    addLayer("Outline", kOutlineColor, -kOutlineWidth);
+    if (!sprite || UiKit::IsWhiteIcon(sprite)) addLayer("Outline", kOutlineColor, -kOutlineWidth);
     addLayer("Face", color, 0);
     return symbol;
 }
@@ -53,7 +54,7 @@ void AddLegend(UiNode side, const OpenWorldMap& map) {
         SpritePtr sprite;
         Color color;
     };
-    const Entry entries[] = {{"You", UiTheme::Pick(&UiTheme::hudSwap), kWhite},
+    const Entry entries[] = {{"You", UiTheme::Pick(&UiTheme::hudArrow), kWhite},
                              {"Your nest", UiTheme::Pick(&UiTheme::iconHome), kNestColor},
                              {"Waypoint", map.genericIcon, OpenWorldAtlas::kWaypointColor},
                              {"Raider camp", map.campIcon, map.campColor},
@@ -91,6 +92,10 @@ void WorldMapPage::BuildChart(OpenWorldAtlas& atlas, Vec2 size) {
     frame.color = kFrameTint;
     RectOf(frame).Place({0, 0.5f}, {size.x / 2 + kFrameWidth, 0}, size + 2 * kFrameWidth);
 
+    Image& gilding = UiKit::Img(frame, "Gilding", nullptr);
+    gilding.color = kFrameTint;
+    RectOf(gilding).Place({0.5f, 0.5f}, {}, size + 2 * kGildingWidth);
+
     mapRect = UiKit::Rect("Map", frame).Place({0.5f, 0.5f}, {}, size);
     mapImage = mapRect->Owner().Add<TextureImage>();
     mapImage->texture = atlas.MapTexture();
@@ -103,6 +108,7 @@ void WorldMapPage::BuildChart(OpenWorldAtlas& atlas, Vec2 size) {
 void WorldMapPage::BuildSide(float left) {
     UiRect& side = UiKit::Stretch(UiKit::Rect("Side", area), left);
     info = UiKit::Text(side, "", 26, TextColor(), Align::TopLeft);
+    info->lineSpacing = 1.2f;
     info->autoSize = Range{16, 34};
     info->overflow = TextLabel::Overflow::Spill;
     UiKit::Stretch(info, 10, 210, 0, 16);
@@ -155,7 +161,7 @@ void WorldMapPage::DrawIcons() {
     if (atlas->HasWaypoint())
         Icon(atlas->Waypoint(), map ? map->genericIcon : nullptr, OpenWorldAtlas::kWaypointColor, 42, "Waypoint");
     if (const Creature* player = OpenWorldPlacement::FindPlayer()) {
-        if (Object* arrow = Icon(player->Position(), UiTheme::Pick(&UiTheme::hudSwap), kWhite, 40, "You"))
+        if (Object* arrow = Icon(player->Position(), UiTheme::Pick(&UiTheme::hudArrow), kWhite, 40, "You"))
             arrow->SetLocalRotation(AngleAxis(90 - player->Yaw(), kForward));
     }
     UpdateInfo(*atlas);
