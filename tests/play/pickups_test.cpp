@@ -19,6 +19,7 @@
 #include "game/world/open_world_map.h"
 #include "game/world/open_world_weather.h"
 #include "support/free_roam.h"
+#include "support/goals.h"
 
 namespace vandrel {
 namespace {
@@ -38,6 +39,7 @@ protected:
             Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
         }
         Visit();
+        StopGoals();
         for (const Coin* coin : FindAll<Coin>()) coin->Owner().SetActive(false);
     }
 

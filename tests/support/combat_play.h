@@ -10,6 +10,7 @@
 #include "game/world/combat/open_world_events.h"
 #include "playtest/pilot.h"
 #include "support/fixtures.h"
+#include "support/goals.h"
 
 namespace vandrel {
 
@@ -30,6 +31,7 @@ protected:
             Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
         OpenWorldModes::Select(mode);
         Start("OpenWorld");
+        StopGoals();
         Seconds(0.5);
     }
 

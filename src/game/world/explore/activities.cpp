@@ -134,7 +134,8 @@ int CountOpen(const Errands& errands) { return static_cast<int>(std::ranges::cou
 
 std::optional<Vec3> Nearest(const Errands& errands, Vec3 from) {
     if (errands.empty()) return std::nullopt;
-    return std::ranges::min(errands, {}, [&](const Errand& errand) { return LengthSquared(errand.position - from); }).position;
+    return std::ranges::min(errands, {}, [&](const Errand& errand) { return LengthSquared(errand.position - from); })
+        .position;
 }
 
 std::optional<Vec3> NearestOpen(Errands errands, Vec3 from) {

@@ -119,7 +119,8 @@ void OpenWorldBounties::LoadJobs() {
 void OpenWorldBounties::DrawJob(int slot) {
     std::vector<Kind> candidates;
     for (const Kind kind : OpenWorldDailyChallenges::kKinds) {
-        const bool taken = std::ranges::any_of(jobs, [&](const Job& job) { return job.target > 0 && job.kind == kind; });
+        const bool taken =
+            std::ranges::any_of(jobs, [&](const Job& job) { return job.target > 0 && job.kind == kind; });
         if (Possible(kind) && !taken) candidates.push_back(kind);
     }
     const Kind kind = candidates.at(Random().Below(static_cast<int>(candidates.size())));
@@ -133,7 +134,8 @@ void OpenWorldBounties::OnUpdate() {
     if (!ready || !counters) return;
     bool changed = false;
     for (const Kind kind : OpenWorldDailyChallenges::kKinds) {
-        if (const int gain = gains.Take(*counters, kind)) changed |= Advance(kind, IsNight() ? gain * kNightFactor : gain);
+        if (const int gain = gains.Take(*counters, kind))
+            changed |= Advance(kind, IsNight() ? gain * kNightFactor : gain);
     }
     if (changed) {
         Preferences::Save();

@@ -65,19 +65,17 @@ int OpenWorldDailyChallenges::Gains::Take(const OpenWorldDailyChallenges& counte
 }
 
 const std::vector<OpenWorldDailyChallenges::Challenge>& OpenWorldDailyChallenges::DefaultPool() {
-    static const std::vector<Challenge> challenges{{Kind::Coins, 40, "Collect {0} coins"},
-                                                   {Kind::Coins, 80, "Collect {0} coins"},
-                                                   {Kind::Eggs, 2, "Find {0} dragon eggs"},
-                                                   {Kind::Items, 5, "Grab {0} power-ups"},
-                                                   {Kind::Dives, 5, "Earn {0} dive boosts"},
-                                                   {Kind::Burn, 15, "Burn {0} things with fire breath"},
-                                                   {Kind::Race, 1, "Finish {0} ring race"},
-                                                   {Kind::RaceGold, 1, "Beat a gold race time"},
-                                                   {Kind::Camp, 1, "Clear {0} enemy camp"}};
+    static const std::vector<Challenge> challenges{
+        {Kind::Coins, 40, "Collect {0} coins"},   {Kind::Coins, 80, "Collect {0} coins"},
+        {Kind::Eggs, 2, "Find {0} dragon eggs"},  {Kind::Items, 5, "Grab {0} power-ups"},
+        {Kind::Dives, 5, "Earn {0} dive boosts"}, {Kind::Burn, 15, "Burn {0} things with fire breath"},
+        {Kind::Race, 1, "Finish {0} ring race"},  {Kind::RaceGold, 1, "Beat a gold race time"},
+        {Kind::Camp, 1, "Clear {0} enemy camp"}};
     return challenges;
 }
 
-std::vector<OpenWorldDailyChallenges::Challenge> OpenWorldDailyChallenges::Pick(std::span<const Challenge> from, DateTime date) {
+std::vector<OpenWorldDailyChallenges::Challenge> OpenWorldDailyChallenges::Pick(std::span<const Challenge> from,
+                                                                                DateTime date) {
     SeededRandom random(ParseInt(date.DayKey()).value_or(0));
     std::vector<Challenge> left(from.begin(), from.end());
     std::vector<Challenge> picked;
@@ -92,11 +90,17 @@ std::vector<OpenWorldDailyChallenges::Challenge> OpenWorldDailyChallenges::Pick(
 
 std::string OpenWorldDailyChallenges::DayKeyFor(DateTime date) { return "OW_Daily_" + date.DayKey(); }
 
-int OpenWorldDailyChallenges::ProgressToday(int slot) { return Preferences::GetInt(ProgressKey(DayKeyFor(Clock::Now()), slot)); }
+int OpenWorldDailyChallenges::ProgressToday(int slot) {
+    return Preferences::GetInt(ProgressKey(DayKeyFor(Clock::Now()), slot));
+}
 
-bool OpenWorldDailyChallenges::DoneToday(int slot) { return Preferences::GetFlag(DoneKey(DayKeyFor(Clock::Now()), slot)); }
+bool OpenWorldDailyChallenges::DoneToday(int slot) {
+    return Preferences::GetFlag(DoneKey(DayKeyFor(Clock::Now()), slot));
+}
 
-std::string OpenWorldDailyChallenges::Describe(const Challenge& challenge) { return Format(challenge.text, challenge.target); }
+std::string OpenWorldDailyChallenges::Describe(const Challenge& challenge) {
+    return Format(challenge.text, challenge.target);
+}
 
 int OpenWorldDailyChallenges::Streak() { return StreakOn(Clock::Now()); }
 
@@ -170,8 +174,9 @@ void OpenWorldDailyChallenges::Complete(int slot) {
     Wallet::Pay(CoinsPerChallenge, GemsPerChallenge);
     DragonPass::AddXp(kChallengeXp, "Daily challenge");
     OfferDoubleReward();
-    const std::string message = PayAllDoneBonus().value_or(Format(
-        "Daily challenge done: {0}!  +{1} coins +{2} gems", Describe(today[slot]), CoinsPerChallenge, GemsPerChallenge));
+    const std::string message =
+        PayAllDoneBonus().value_or(Format("Daily challenge done: {0}!  +{1} coins +{2} gems", Describe(today[slot]),
+                                          CoinsPerChallenge, GemsPerChallenge));
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
     OpenWorldMap::Announce(message, kBannerSeconds);
 }
@@ -193,7 +198,8 @@ void OpenWorldDailyChallenges::ShowLine(float seconds) {
     std::vector<std::string> parts;
     for (int slot = 0; slot < std::ssize(today); ++slot) {
         const std::string text = Describe(today[slot]);
-        parts.push_back(Done(slot) ? text + " (done)" : Format("{0} {1}/{2}", text, Progress(slot), today[slot].target));
+        parts.push_back(Done(slot) ? text + " (done)"
+                                   : Format("{0} {1}/{2}", text, Progress(slot), today[slot].target));
     }
     const int streak = StreakOn(day);
     line.Show((streak > 0 ? Format("Daily (streak {0}): ", streak) : "Daily: ") + Join(parts, "   |   "), seconds);

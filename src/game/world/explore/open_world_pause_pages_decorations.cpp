@@ -56,8 +56,8 @@ void OpenWorldPausePages::OpenDeco() {
         UiKit::RowText(row, deco.name, UiKit::Body, UiTheme::Pick(&UiTheme::textColor), 30, 320, Align::Left).bold =
             true;
         const auto buy = [self = Ref(this), &deco] { self->Buy(deco); };
-        decoButtons.emplace_back(UiKit::RowButton(row, deco.name, Style::Yellow, 280, 78, buy,
-                                                  UiTheme::Pick(&UiTheme::iconCoin)));
+        decoButtons.emplace_back(
+            UiKit::RowButton(row, deco.name, Style::Yellow, 280, 78, buy, UiTheme::Pick(&UiTheme::iconCoin)));
     }
     RefreshDeco();
     Show(*decoPage);

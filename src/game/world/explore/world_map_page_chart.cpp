@@ -113,7 +113,8 @@ void WorldMapPage::BuildSide(float left) {
     info->overflow = TextLabel::Overflow::Spill;
     UiKit::Stretch(info, 10, 210, 0, 16);
 
-    travelButton = UiKit::Btn(side, Loc::T("Fly there"), Style::Green, 360, 92, {}, UiTheme::Pick(&UiTheme::iconContinue));
+    travelButton =
+        UiKit::Btn(side, Loc::T("Fly there"), Style::Green, 360, 92, {}, UiTheme::Pick(&UiTheme::iconContinue));
     travelButton->clicked.Connect(this, &WorldMapPage::TravelToWaypoint);
     UiKit::Place(travelButton, 0, 0, 190, 150, 360, 92);
 
@@ -153,7 +154,8 @@ void WorldMapPage::DrawIcons() {
     const OpenWorldMap* map = OpenWorldMap::Instance();
     for (const auto& marker : map ? map->MapMarkers() : std::vector<OpenWorldMap::MarkerView>{}) {
         const bool atWaypoint = atlas->HasWaypoint() && Distance(marker.position, atlas->Waypoint()) < kSamePlace;
-        if (atlas->Explored(marker.position) && !atWaypoint) Icon(marker.position, marker.icon, marker.color, 30, "Icon");
+        if (atlas->Explored(marker.position) && !atWaypoint)
+            Icon(marker.position, marker.icon, marker.color, 30, "Icon");
     }
     Icon(pages->nestNear, UiTheme::Pick(&UiTheme::iconHome), kNestColor, 40, "Nest");
     if (const auto story = ActiveStory(); story && story->target)

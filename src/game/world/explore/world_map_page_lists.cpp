@@ -39,7 +39,8 @@ void AddBar(UiNode row, float fraction, Color color) {
 
 std::string DescribeParts(const OpenWorldAtlas::RegionProgress& region) {
     std::vector<std::string> texts;
-    for (const auto& part : region.parts) texts.push_back(Format("{0} {1}/{2}", Loc::T(part.name), part.done, part.total));
+    for (const auto& part : region.parts)
+        texts.push_back(Format("{0} {1}/{2}", Loc::T(part.name), part.done, part.total));
     return Join(texts, "  ·  ");
 }
 
@@ -47,9 +48,10 @@ std::string DescribeParts(const OpenWorldAtlas::RegionProgress& region) {
 
 void WorldMapPage::Row(const Quest& quest) {
     UiRect& row = UiKit::ListRow(list, 104, quest.highlight);
-    const std::string text =
-        Format("<b>{0}{1}</b>\n{2}", quest.done ? "<color=#8CFF8C>✔</color> " : "", quest.title, Muted(quest.detail, 82));
-    UiKit::RowText(row, text, kTextSize, TextColor(), kTextInset, quest.target ? kButtonInset : kTextInset, Align::Left);
+    const std::string text = Format("<b>{0}{1}</b>\n{2}", quest.done ? "<color=#8CFF8C>✔</color> " : "", quest.title,
+                                    Muted(quest.detail, 82));
+    UiKit::RowText(row, text, kTextSize, TextColor(), kTextInset, quest.target ? kButtonInset : kTextInset,
+                   Align::Left);
     if (!quest.target) return;
     AddRowButton(row, "Track", Style::Green, [self = Ref(this), quest] {
         SetWaypoint(*quest.target, quest.label);
@@ -68,8 +70,9 @@ void WorldMapPage::AddStoryRows() {
     if (const auto story = ActiveStory()) {
         Row({Loc::T(story->title), story->objective, story->target, "Story", true});
     } else if (!StoryProgress::StoryDone()) {
-        Row({Loc::T("Story: Ashka's Clutch"), Loc::T(Format("Chapter {0} of {1}: play Story from the menu",
-                                                            StoryProgress::ChaptersDone() + 1, StoryData::kChapterCount))});
+        Row({Loc::T("Story: Ashka's Clutch"),
+             Loc::T(Format("Chapter {0} of {1}: play Story from the menu", StoryProgress::ChaptersDone() + 1,
+                           StoryData::kChapterCount))});
     }
 
     UiRect& row = UiKit::ListRow(list, 96);
@@ -105,12 +108,14 @@ void WorldMapPage::AddActivityRows(const Activities& activities) {
         Row({Loc::T(title), Loc::T(open > 0 ? Format(left, open) : none), NearestOpen(errands, PlayerPosition()), label,
              false, open == 0});
     };
-    if (activities.camps) addTally(activities.Camps(), "Raider camps", "{0} left to clear", "All cleared!", "Raider camp");
+    if (activities.camps)
+        addTally(activities.Camps(), "Raider camps", "{0} left to clear", "All cleared!", "Raider camp");
     if (activities.races)
         addTally(activities.CoursesWithWeekly(), "Ring races", "{0} to finish", "All finished!", "Ring race");
 
     for (const OpenWorldBoss* boss : activities.bosses) {
-        Quest quest{.title = Loc::T(boss->bossName), .detail = "Locked: clear raider camps first", .label = boss->bossName};
+        Quest quest{
+            .title = Loc::T(boss->bossName), .detail = "Locked: clear raider camps first", .label = boss->bossName};
         if (boss->EverDefeated()) {
             quest.detail = "Defeated";
             quest.done = true;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "game/world/explore/open_world_bounties.h"
 
@@ -34,10 +34,9 @@ TEST(DailyChallenges, TheStreakGrowsOnceADayAndBreaksAfterAGap) {
 
 TEST(Bounties, TargetsGrowWithTheRank) {
     using Targets = std::array<int, 5>;
-    const std::pair<int, Targets> ranks[] = {{0, {50, 5, 4, 12, 1}},    {1, {60, 6, 5, 14, 1}},
-                                             {2, {60, 6, 5, 16, 1}},    {5, {90, 9, 7, 21, 2}},
-                                             {10, {120, 12, 10, 30, 3}}, {15, {160, 16, 13, 39, 4}},
-                                             {99, {200, 20, 16, 48, 4}}};
+    const std::pair<int, Targets> ranks[] = {
+        {0, {50, 5, 4, 12, 1}},     {1, {60, 6, 5, 14, 1}},     {2, {60, 6, 5, 16, 1}},    {5, {90, 9, 7, 21, 2}},
+        {10, {120, 12, 10, 30, 3}}, {15, {160, 16, 13, 39, 4}}, {99, {200, 20, 16, 48, 4}}};
     for (const auto& row : ranks) {
         const auto of = [&](Daily::Kind kind) { return OpenWorldBounties::TargetFor(kind, row.first); };
         EXPECT_EQ((Targets{of(Coins), of(Items), of(Dives), of(Burn), of(Race)}), row.second) << row.first;
