@@ -62,7 +62,7 @@ TEST_F(GoalsPlay, ThreeDailiesDoneAfterMidnightLengthenTheStreakOfTheDayTheyBega
     for (int dive = 0; dive < 5; ++dive) Dive();
     EXPECT_TRUE(Shows("Daily challenge done: Earn 5 dive boosts!  +200 coins +3 gems"));
     Seconds(1);
-    Tap("Double it!\n+200 coins +3 gems (ad)");
+    Tap("Double it!  +200 coins +3 gems (ad)");
     Until("Daily reward doubled! +200 coins +3 gems", 10);
 
     const int gems = Wallet::Gems();
