@@ -117,7 +117,7 @@ const Chapter kChapters[]{
      .light = {.sunHeight = 27,
                .sunBearing = 45,
                .sun = {0.55f, 0.66f, 0.85f},
-               .ambient = {0.3f, 0.38f, 0.62f},
+               .ambient = {0.42f, 0.49f, 0.7f},
                .fog = Hex(0x3d5596),
                .fogDistances = {120, 1100},
                .sky = {.tint = {0.4f, 0.48f, 0.8f}, .exposure = 0.3f, .sunSize = 0.06f, .cloudCover = 0.25f},

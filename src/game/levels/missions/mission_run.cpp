@@ -1,5 +1,6 @@
 #include "engine/math/format.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/assets.h"
 #include "game/core/best_time.h"
 #include "game/core/game_events.h"
 #include "game/core/light_beam.h"
@@ -78,7 +79,8 @@ void MissionDirector::PlaceBeam(Vec3 at, bool isLocked) {
         beam =
             AddLightBeam(Object::Create("Checkpoint Beam"), kOpenBeam, kBeamHeights.max - kBeamHeights.min, kBeamWidth);
         // Added to a blue sky, neither gold nor red would keep its hue.
-        beam->material = {.blend = Material::Blend::Alpha, .lit = false, .twoSided = true, .fog = false};
+        if (const auto soft = Assets<Material>::Find("Trail")) beam->material = *soft;
+        beam->material.fog = false;
     }
     beam->Owner().SetPosition(at + kUp * kBeamHeights.min);
     beam->startColor = isLocked ? kLockedBeam : kOpenBeam;
