@@ -8,6 +8,7 @@ namespace {
 
 constexpr Vec2 kScreenMargins{160, 120};
 constexpr float kMaxWidth = 1680;
+constexpr float kLimitedHeight = 1000;
 
 }  // namespace
 
@@ -37,6 +38,8 @@ void MenuPanelBase::Build() {
     BuildContent();
     panel->SetActive(false);
 }
+
+void MenuPanelBase::LimitHeight() const { popup->size.y = std::min(popup->size.y, kLimitedHeight); }
 
 UiRect& MenuPanelBase::Area(float xMin, float yMin, float xMax, float yMax) const {
     return UiKit::Rect("Area", content).Stretch({xMin, yMin}, {xMax, yMax});

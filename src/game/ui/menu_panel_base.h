@@ -27,6 +27,8 @@ protected:
     /// At every opening, before the popup is shown.
     virtual void OnOpen() {}
 
+    /// For a layout that has no use for the extra room of a tall screen.
+    void LimitHeight() const;
     /// A part of `content`, in shares of it.
     UiRect& Area(float xMin, float yMin, float xMax, float yMax) const;
     RichLabel& Heading(UiNode area, std::string text) const;

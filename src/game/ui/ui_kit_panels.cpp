@@ -42,6 +42,7 @@ void AddRibbon(UiRect& panel, const std::string& title, bool red) {
     const float inset = std::max(30.0f, width * kRibbonTailShare);
     Stretch(label, inset, 30, inset, 18);
     label.autoSize = Range{20, Heading};
+    label.wrap = false;
 }
 
 Image& RowImage(UiNode parent, bool highlight) {

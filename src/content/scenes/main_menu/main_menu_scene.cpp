@@ -4,6 +4,7 @@
 #include "content/scenes/main_menu/front_pages.h"
 #include "content/scenes/main_menu/home_page.h"
 #include "content/scenes/main_menu/level_select_page.h"
+#include "content/scenes/main_menu/panels.h"
 #include "content/scenes/services.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/scene/assets.h"
@@ -72,6 +73,8 @@ void BuildMainMenu() {
     AddModePage(menu);
     AddLevelSelectPage(menu);
     AddOptionsPage(menu);
+    AddPanels(menu);
+    AddMissionsPage(menu);
 }
 
 }  // namespace
