@@ -220,7 +220,8 @@ TEST_F(MenuPanelsPlay, TheDailyTabShowsTodaysChallengesAndTheOpenBounties) {
     EXPECT_TRUE(Shows("77 / 77") && Shows("(0/3)  ·  Streak: 0 days") && Shows("Resets in : 11h 59m"));
 
     for (int slot = 0; slot < 3; ++slot) Preferences::SetFlag(Format("{0}_done{1}", today, slot), true);
-    for (int daysAgo = 8; daysAgo >= 0; --daysAgo) OpenWorldDailyChallenges::RecordStreak(Clock::Now().AddDays(-daysAgo));
+    for (int daysAgo = 8; daysAgo >= 0; --daysAgo)
+        OpenWorldDailyChallenges::RecordStreak(Clock::Now().AddDays(-daysAgo));
     Go("Daily missions");
     EXPECT_TRUE(Shows("All done today! New missions tomorrow.") && Shows("+21"));
     EXPECT_THAT(ObjectsNamed("Nofify"), IsEmpty());

@@ -21,10 +21,8 @@ struct SectionLook {
 
 /// In the order of Section.
 constexpr SectionLook kSections[]{
-    {"Family", "icon_dragon", "frame_itemframe_01_n_blue"},
-    {"Places", "icon_map", "frame_itemframe_green"},
-    {"Foes", "icon_skull", "frame_itemframe_orange"},
-    {"Lore", "icon_itemicon_rune", "frame_itemframe_01_n_blue"},
+    {"Family", "icon_dragon", "frame_itemframe_01_n_blue"}, {"Places", "icon_map", "frame_itemframe_green"},
+    {"Foes", "icon_skull", "frame_itemframe_orange"},       {"Lore", "icon_itemicon_rune", "frame_itemframe_01_n_blue"},
     {"Story", "icon_journal", "frame_itemframe_02_purple"},
 };
 
@@ -58,7 +56,8 @@ void JournalPanel::BuildContent() {
 
 void JournalPanel::Refresh() {
     PanelParts::MarkSelected(tabs, static_cast<int>(section));
-    counter->text = Format("{0} {1}/{2}", Loc::T("Journal"), JournalData::UnlockedCount(), JournalData::Entries().size());
+    counter->text =
+        Format("{0} {1}/{2}", Loc::T("Journal"), JournalData::UnlockedCount(), JournalData::Entries().size());
     PanelParts::ClearRows(list);
     for (const Entry& entry : JournalData::Entries()) {
         if (entry.section != section) continue;
@@ -92,7 +91,8 @@ void JournalPanel::AddUnlockedRow(const Entry& entry) {
 void JournalPanel::AddLockedRow(const Entry& entry) {
     UiRect& row = UiKit::ListRow(list, 90);
     UiKit::Place(UiKit::Icon(row, "Lock", FindSprite("icon_lock")), 0, 0.5f, kTextInset / 2, 2, 56, 56);
-    const std::string text = RichText::Bold("???") + "   " + RichText::Aside(Loc::T(entry.hint), Muted(), kAsidePercent);
+    const std::string text =
+        RichText::Bold("???") + "   " + RichText::Aside(Loc::T(entry.hint), Muted(), kAsidePercent);
     UiKit::RowText(row, text, kTextSize, Muted(), kTextInset, 30, Align::Left);
 }
 
@@ -103,8 +103,9 @@ void JournalPanel::AddFlyButton(UiRect& row, int hatchling) {
         OpenWorldSfx::Play(OpenWorldSfx::Sound::Hatch);
         self->Refresh();
     };
-    Button& button = UiKit::RowButton(row, chosen ? "Flying with you" : "Fly with me",
-                                      chosen ? UiKit::Style::Green : UiKit::Style::Yellow, 290, 80, choose, nullptr, 20);
+    Button& button =
+        UiKit::RowButton(row, chosen ? "Flying with you" : "Fly with me",
+                         chosen ? UiKit::Style::Green : UiKit::Style::Yellow, 290, 80, choose, nullptr, 20);
     button.interactable = !chosen;
     // It says who is chosen, which is nothing to fade out.
     button.colors.disabled = kWhite;

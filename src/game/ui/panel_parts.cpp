@@ -17,7 +17,8 @@ Button& Tab(UiNode strip, std::string label, Vec2 size, float x, Action onClick)
 }
 
 void MarkSelected(std::span<const Ref<Button>> buttons, int selected, UiKit::Style style) {
-    for (int i = 0; i < std::ssize(buttons); ++i) UiKit::SetStyle(*buttons[i], i == selected ? style : UiKit::Style::Gray);
+    for (int i = 0; i < std::ssize(buttons); ++i)
+        UiKit::SetStyle(*buttons[i], i == selected ? style : UiKit::Style::Gray);
 }
 
 UiRect& SunkenList(UiNode area, float spacing) {

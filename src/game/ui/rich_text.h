@@ -17,7 +17,8 @@ inline std::string Colored(std::string_view text, Color color) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
     const Color32 bytes = Pack(color);
     std::string hex;
-    for (const std::uint8_t channel : {bytes.r, bytes.g, bytes.b}) hex += {kDigits[channel / 16], kDigits[channel % 16]};
+    for (const std::uint8_t channel : {bytes.r, bytes.g, bytes.b})
+        hex += {kDigits[channel / 16], kDigits[channel % 16]};
     return Format("<color=#{0}>{1}</color>", hex, text);
 }
 

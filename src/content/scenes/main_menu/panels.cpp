@@ -3,9 +3,9 @@
 #include "content/art/ui/theme.h"
 #include "content/scenes/main_menu/home_page.h"
 #include "game/menu/panels/dragon_pass_panel.h"
-#include "game/menu/score_reporter.h"
 #include "game/menu/panels/progress_panel.h"
 #include "game/menu/panels/skill_tree_panel.h"
+#include "game/menu/score_reporter.h"
 #include "game/story/journal_panel.h"
 
 namespace vandrel {

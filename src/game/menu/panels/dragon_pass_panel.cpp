@@ -173,11 +173,11 @@ void DragonPassPanel::ShowPayout(const std::string& paid) {
     UiRect& note = UiKit::Popup(UiKit::RootCanvas(this), "Season Payout", 1000, 600, Loc::T("A new season has begun!"));
     PassLook::Picture(note, "Rays", "sunburst", {0.5f, 1}, {0, -190}, {300, 300}).color = GoldCol.WithAlpha(0.5f);
     PassLook::Picture(note, "Chest", "icon_chest_legendary_open", {0.5f, 1}, {0, -190}, {190, 190});
-    const std::string text = Loc::T("Rewards you earned last season were added:") + "\n" +
-                             RichText::Colored(TranslateParts(paid), GoldCol);
+    const std::string text =
+        Loc::T("Rewards you earned last season were added:") + "\n" + RichText::Colored(TranslateParts(paid), GoldCol);
     UiKit::Place(UiKit::Text(note, text, UiKit::Body, Align::Center), 0.5f, 0, 0, 235, 860, 150);
-    Button& ok = UiKit::Btn(note, "OK", UiKit::Style::Green, 300, 96,
-                            [root = Ref(note.Owner().Parent())] { root->Destroy(); });
+    Button& ok =
+        UiKit::Btn(note, "OK", UiKit::Style::Green, 300, 96, [root = Ref(note.Owner().Parent())] { root->Destroy(); });
     UiKit::Place(ok, 0.5f, 0, 0, 100, 300, 96);
     ok.Owner().Add<KeyShortcut>().keys = {Key::Escape};
 }

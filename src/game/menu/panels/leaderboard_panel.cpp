@@ -31,9 +31,9 @@ constexpr Podium kPodium[]{{Color::Hex(0xFFD24A), "icon_medal_gold"},
 constexpr std::array kBoardIcons{"icon_race", "icon_arena", "icon_dragon", "icon_calendar", "icon_wing", "icon_skull"};
 
 const char* EventIcon(std::string_view id) {
-    constexpr std::pair<std::string_view, const char*> kIcons[]{
-        {"golden", "set_icon_gold_2"}, {"elite", "icon_skull"}, {"storm", "icon_bolt"},
-        {"weekly", "icon_race"},       {"winter", "icon_ice"},  {"ghost", "icon_egg"}};
+    constexpr std::pair<std::string_view, const char*> kIcons[]{{"golden", "set_icon_gold_2"}, {"elite", "icon_skull"},
+                                                                {"storm", "icon_bolt"},        {"weekly", "icon_race"},
+                                                                {"winter", "icon_ice"},        {"ghost", "icon_egg"}};
     for (const auto& [event, icon] : kIcons) {
         if (event == id) return icon;
     }

@@ -124,7 +124,8 @@ List Achievements() {
     std::ranges::stable_sort(sorted, {}, StandingOf);
 
     const std::string reached = Format("{0} / {1}", std::ranges::count_if(sorted, &Achievement::Done), sorted.size());
-    List list{.heading = Loc::T("ACHIEVEMENTS"), .status = Dotted(reached, Loc::T("Claim gems and unlock dragon skins"))};
+    List list{.heading = Loc::T("ACHIEVEMENTS"),
+              .status = Dotted(reached, Loc::T("Claim gems and unlock dragon skins"))};
     for (const Achievement* achievement : sorted) list.missions.push_back(AchievementMission(*achievement));
     return list;
 }

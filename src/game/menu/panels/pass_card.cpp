@@ -56,7 +56,8 @@ RichLabel& PassLook::Label(UiNode parent, std::string text, float size, Color co
     return label;
 }
 
-CardView::CardView(UiNode column, bool premium, Action onTap) : accent(premium ? PassLook::PremCol : PassLook::FreeCol) {
+CardView::CardView(UiNode column, bool premium, Action onTap)
+    : accent(premium ? PassLook::PremCol : PassLook::FreeCol) {
     using PassLook::Picture;
     constexpr Vec2 kMiddle{0.5f, 0.5f};
     root = UiKit::Rect(premium ? "Premium" : "Free", column)

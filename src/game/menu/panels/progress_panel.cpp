@@ -90,7 +90,8 @@ void ProgressPanel::BuildAchievements(UiRect& area) {
 }
 
 void ProgressPanel::BuildSkins(UiRect& area) {
-    Heading(area, "Dragon skins  <size=70%><color=#A8A0BC>(unlock with achievements and the Dragon Pass)</color></size>");
+    Heading(area,
+            "Dragon skins  <size=70%><color=#A8A0BC>(unlock with achievements and the Dragon Pass)</color></size>");
     UiRect& body = BelowHeading(area);
     const std::vector<std::string>& skins = OpenWorldProgress::SkinNames();
     const int count = static_cast<int>(skins.size());

@@ -50,7 +50,8 @@ SkillTreePanel::NodeRow SkillTreePanel::BuildRow(UiRect& list, const AbilityTree
     const NodeLook& look = kLooks[static_cast<int>(info.node)];
     PanelParts::RowEmblem(row, look.icon, look.frame, kEmblemSize);
     const auto buy = [self = Ref(this), node = info.node] { self->Buy(node); };
-    Button& button = UiKit::RowButton(row, "Buy", UiKit::Style::Yellow, 270, 84, buy, UiTheme::Pick(&UiTheme::iconGem), 20);
+    Button& button =
+        UiKit::RowButton(row, "Buy", UiKit::Style::Yellow, 270, 84, buy, UiTheme::Pick(&UiTheme::iconGem), 20);
     PanelParts::DimGently(button);
     const float pipsMiddle = kPipsLeft + (kPipWidth + kPipGap) * static_cast<float>(info.maxLevel) / 2;
     return {info.node,
