@@ -213,7 +213,7 @@ TEST_F(GamepadPlay, TheRightStickOrbitsBeyondItsDeadZone) {
 
 TEST_F(GamepadPlay, WhileTimeIsStoppedOnlyThePauseButtonsWork) {
     BeginWithPad();
-    for (const PadButton button : {PadButton::Start, PadButton::RightStick, PadButton::Up}) {
+    for (const PadButton button : {PadButton::Start, PadButton::RightStick}) {
         Press(button);
         Seconds(0.5);
         EXPECT_EQ(Time::Scale(), 0);
@@ -223,6 +223,23 @@ TEST_F(GamepadPlay, WhileTimeIsStoppedOnlyThePauseButtonsWork) {
         EXPECT_EQ(Time::Scale(), 1);
     }
     EXPECT_EQ(Combat().Roars(), 0);
+}
+
+TEST_F(GamepadPlay, MovingAboutThePauseScreenNeverResumes) {
+    BeginWithPad();
+    for (int press = 0; press < 2; ++press) {
+        Press(PadButton::Up);
+        Seconds(0.5);
+        EXPECT_EQ(Time::Scale(), 0);
+    }
+    Tap("Button_Pause_Settings");
+    Seconds(0.5);
+    Press(PadButton::Start);
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap("Done");
+    Press(PadButton::Start);
+    Seconds(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include "game/dragon/game_feel.h"
+
+#include "engine/gui/label.h"
 #include "game/core/storm_state.h"
 #include "game/dragon/camera_claims.h"
 #include "game/dragon/camera_shake.h"
@@ -92,6 +95,26 @@ TEST_F(GameFeelPlay, HitsAndKillsWeighAsMuchAsTheyShould) {
     Seconds(1);
     EXPECT_FLOAT_EQ(Hurt(last, 1), 0.3f);
     EXPECT_EQ(DragonLevels::Xp(0), 50);
+
+    for (const Creature* enemy : {&first, &last, &outOfRange}) enemy->Owner().Destroy();
+    Seconds(2);
+    EXPECT_EQ(Find<GameFeel>()->WatchedEnemyCount(), 0);
+}
+
+TEST_F(GameFeelPlay, QuickHitsOnOneEnemyShowNumbersThatKeepApart) {
+    Begin();
+    Creature& enemy = Dummy(25);
+    for (int tick = 0; tick < 4; ++tick) {
+        CombatJuice::OnEnemyHit(&enemy, nullptr, 6, 100, false, false);
+        Seconds(0.2);
+    }
+    std::vector<Vec2> places;
+    for (const TextLabel* label : FindAll<TextLabel>()) {
+        if (label->text != "6") continue;
+        for (const Vec2& other : places) EXPECT_GT(Length(RectOf(*label).position - other), 20);
+        places.push_back(RectOf(*label).position);
+    }
+    EXPECT_EQ(places.size(), 4);
 }
 
 TEST_F(GameFeelPlay, NumbersAreCappedAndTheEffectsCanBeSwitchedOff) {
@@ -157,11 +180,14 @@ TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {
         ahead.health.Reset(1000);
         const Creature& beside = Dummy(5, 20);
         const Creature& beyond = Dummy(45);
+        const Creature& hatchling = Dummy(20, 6);
+        hatchling.Owner().SetName("Your Hatchling");
         pilot.Repeat([&] { pilot.Frame({}, Pilot::Attack::FireBreath); }, [&] { return ahead.health.Value() < 990; }, 5,
                      "breathe");
         EXPECT_FLOAT_EQ(ahead.tempo, ice ? 0.55f : 1);
         EXPECT_EQ(beside.tempo, 1);
         EXPECT_EQ(beyond.tempo, 1);
+        EXPECT_EQ(hatchling.tempo, 1);
         pilot.LetGo();
     }
 }

@@ -38,6 +38,27 @@ void Bleach(Mesh& mesh, float amount) {
     }
 }
 
+/// Deepens a pale mesh's mid-tones until a bright tint no longer burns them out. What is white stays white.
+void MakeRoomFor(Color tint, Mesh& mesh) {
+    constexpr float kBrightestMean = 0.82f;
+    constexpr float kSteepestCurve = 4;
+    const auto value = [](Color32 color) { return std::max({color.r, color.g, color.b}); };
+    float mean = 0;
+    for (const Vertex& vertex : mesh.vertices) mean += value(vertex.color);
+    mean /= 255.0f * static_cast<float>(mesh.vertices.size());
+    const float room = kBrightestMean / std::max({tint.r, tint.g, tint.b, 1.0f});
+    if (!(mean > room && mean < 1)) return;
+
+    const float power = std::min(std::log(room) / std::log(mean), kSteepestCurve);
+    std::array<int, 256> shares;
+    for (std::size_t i = 0; i < shares.size(); ++i) shares[i] = RoundToInt(256 * std::pow(i / 255.0f, power - 1));
+    for (Vertex& vertex : mesh.vertices) {
+        Color32& color = vertex.color;
+        const int share = shares[value(color)];
+        for (std::uint8_t* channel : {&color.r, &color.g, &color.b}) *channel = *channel * share / 256;
+    }
+}
+
 /// The top of the land or the sea; minus infinity where there is neither.
 float SurfaceHeight(const std::vector<Terrain*>& terrains, Vec3 point) {
     const std::optional<Sea>& sea = Environment::Current().sea;
@@ -134,7 +155,10 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     if (!IsSkinned(*shape)) return list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
     Mesh& posed = list.NewTransientMesh();
     Pose(*shape, posed);
-    if (tint) Bleach(posed, tintBleach * Vividness(*tint));
+    if (tint && tintBleach > 0) {
+        Bleach(posed, tintBleach * Vividness(*tint));
+        MakeRoomFor(*tint, posed);
+    }
     list.AddSingle(sighting, {nullptr, &posed, material}, {.color = DrawColor()});
 }
 

@@ -9,9 +9,13 @@ namespace vandrel {
 namespace {
 
 // Canvas units.
-constexpr Vec2 kLabelSize{80, 24};
-constexpr float kFontSize = 17;
-constexpr float kRise = 18;
+constexpr Vec2 kLabelSize{120, 40};
+constexpr float kFontSize = 28;
+constexpr float kRise = 30;
+/// Numbers closer than this along both axes would read as one.
+constexpr Vec2 kClearance{44, 24};
+/// The places that a new number tries in turn. No two are level, so that "6" and "6" never read "66".
+constexpr Vec2 kShifts[] = {{0, 0}, {-48, -12}, {48, -20}, {-96, -28}, {96, -6}, {0, -44}, {-48, -56}, {48, -64}};
 
 constexpr float kPopScale = 1.6f;
 /// The share of its life in which a number shrinks to its size.
@@ -44,9 +48,21 @@ void DamageNumbers::Show(std::string text, Color color, float size, Vec3 world) 
     if (!number) return;
     number->world = world;
     number->age = 0;
+    number->shift.reset();
     number->text->text = std::move(text);
     number->text->color = color;
     number->text->fontSize = kFontSize * size;
+}
+
+Vec2 DamageNumbers::ShiftClear(const UiRect& rect) const {
+    for (const Vec2& shift : kShifts) {
+        const auto isInTheWay = [&](const Number& other) {
+            const Vec2 gap = glm::abs(RectOf(*other.text).position - rect.position - shift);
+            return other.age < Life && other.shift && gap.x < kClearance.x && gap.y < kClearance.y;
+        };
+        if (std::ranges::none_of(pool, isInTheWay)) return shift;
+    }
+    return {};
 }
 
 void DamageNumbers::Update() {
@@ -62,7 +78,8 @@ void DamageNumbers::Update() {
         const float u = number.age / Life;
         UiRect& rect = RectOf(object);
         rect.SetScreenPosition(Vec2(pixel));
-        rect.position.y += kRise * u;
+        if (!number.shift) number.shift = ShiftClear(rect);
+        rect.position += *number.shift + Vec2(0, kRise * u);
         number.text->color.a = 1 - u * u;
         object.SetLocalScale(Lerp(kPopScale, 1, u / kPopShare));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ private:
         Ref<RichLabel> text;
         Vec3 world{};
         float age = Life;
+        /// Canvas units from its place in the world, to keep clear of the others. Chosen when it first shows.
+        std::optional<Vec2> shift;
     };
 
     Number* FreeNumber();
+    Vec2 ShiftClear(const UiRect& rect) const;
 
     std::vector<Number> pool;
 };

@@ -22,6 +22,8 @@ public:
     float enemyRange = 90;
     int xpPerKill = 25;
 
+    std::size_t WatchedEnemyCount() const { return enemies.size(); }
+
 private:
     struct WatchedEnemy {
         Ref<Creature> creature;

@@ -30,9 +30,17 @@ std::string ShownAttack() {
     return {};
 }
 
+/// The settings, the map or photo mode has taken the pause screen's place, and must be left by its own button.
+bool IsOnPausePage() {
+    const auto* menu = Find<PauseMenu>();
+    const auto* key = Find<PauseKey>();
+    return menu && key && menu->CurrentState() != PauseMenu::State::Closed && !key->resumeButton->IsActiveAndEnabled();
+}
+
 }  // namespace
 
 void GamepadInput::PressPause() {
+    if (IsOnPausePage()) return;
     for (const Button* button : FindAll<Button>()) {
         if (button->Name() != "Button_Pause" || !button->IsActiveAndEnabled()) continue;
         button->clicked.Emit();
@@ -48,7 +56,9 @@ void GamepadInput::OnUpdate() {
     if (!player || !player->IsActiveAndEnabled()) player = OpenWorldPlacement::FindPlayer();
     if (!player) return;
 
-    if (Pressed(PadButton::Start) || Pressed(PadButton::RightStick) || Pressed(PadButton::Up)) PressPause();
+    // While the game is stopped, the D-pad belongs to the menus.
+    const bool pausesByDPad = Pressed(PadButton::Up) && Time::Scale() > 0;
+    if (Pressed(PadButton::Start) || Pressed(PadButton::RightStick) || pausesByDPad) PressPause();
     if (Time::Scale() == 0) return;
     Move();
     Fight();

@@ -21,6 +21,8 @@ constexpr float kOutlineWidth = 1;
 constexpr float kArrowSize = 16;
 constexpr float kArrowDistance = 16;
 constexpr float kTextSize = 11;
+/// Of the whole marker, which must be found at a glance.
+constexpr float kScale = 1.45f;
 
 Image& AddDiamond(UiRect& root, std::string name, float size) {
     Image& image = UiKit::Img(root, std::move(name), nullptr);
@@ -45,6 +47,7 @@ void ObjectiveMarker::Build() {
     RectOf(*arrow).Place(kCentre, {}, Vec2(kArrowSize));
     text = UiKit::Text(root, "", kTextSize, kWhite, Align::Center, true);
     RectOf(*text).Place(kCentre, {0, -14}, {90, 16});
+    root->Owner().SetLocalScale(kScale);
     root->Owner().SetActive(false);
 }
 

@@ -52,8 +52,10 @@ void OpenWorldAtlas::ShowWaypoint() {
     waypointBeam->Owner().SetPosition(waypoint);
 
     if (OpenWorldMap* map = OpenWorldMap::Instance(); map && !waypointMarker) {
-        if (const RadarMarker* marker = map->AddMarker(waypoint, nullptr, kWaypointColor))
+        if (RadarMarker* marker = map->AddMarker(waypoint, nullptr, kWaypointColor)) {
+            marker->settings.neverGivesWay = true;
             waypointMarker = marker->Owner();
+        }
     }
     if (!waypointMarker) return;
     waypointMarker->SetPosition(waypoint);

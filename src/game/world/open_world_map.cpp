@@ -5,6 +5,7 @@
 #include "engine/math/strings.h"
 #include "engine/scene/scene.h"
 #include "game/core/control_options.h"
+#include "game/core/countdown.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_pass.h"
 #include "game/ui/open_world_hud.h"
@@ -45,12 +46,8 @@ Routine OpenWorldMap::Begin() {
 
 void OpenWorldMap::OnUpdate() {
     FollowPlayer();
-    if (bannerTimer > 0) {
-        bannerTimer -= Time::Delta();
-        if (bannerTimer <= 0 && bannerText) bannerText->Owner().SetActive(false);
-    }
-    restyleTimer -= Time::Delta();
-    if (restyleTimer <= 0) RestyleMarkers();
+    if (RunsOut(bannerTimer, Time::Delta()) && bannerText) bannerText->Owner().SetActive(false);
+    if (IsDue(restyleTimer, kRestyleSeconds)) RestyleMarkers();
 }
 
 std::string OpenWorldMap::RegionAt(Vec3 point) const {
@@ -132,7 +129,6 @@ std::vector<OpenWorldMap::MarkerView> OpenWorldMap::MapMarkers() const {
 }
 
 void OpenWorldMap::RestyleMarkers() {
-    restyleTimer = kRestyleSeconds;
     for (const Marker& marker : markers) {
         if (marker.element) marker.Style();
     }

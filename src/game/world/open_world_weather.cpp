@@ -29,15 +29,17 @@ struct Fall {
     Vec3 leastVelocity{};
     Vec3 mostVelocity{};
     float turbulence = 0;
+    /// Metres from `height` down through which it appears. What sinks slowly would never reach a flyer from above.
+    float depth = 1;
 };
 
 /// In the order of Kind.
 constexpr Fall kFalls[] = {
     {"None"},
-    {"Snow", 30, 6, {0.15f, 0.4f}, {1, 1, 1, 0.9f}, 90, {-1, -6, -1}, {1, -4, 1}, 0.6f},
+    {"Snow", 30, 6, {0.15f, 0.4f}, {1, 1, 1, 0.9f}, 90, {-1, -6, -1}, {1, -4, 1}, 0.6f, 36},
     {"Sand", 4, 4, {3, 7}, {0.95f, 0.78f, 0.5f, 0.18f}, 25, {6, -0.5f, 2}, {10, 0.8f, 4}, 1.2f},
-    {"Pollen", 30, 8, {0.1f, 0.3f}, {1, 0.95f, 0.6f, 0.6f}, 20, {-0.5f, -1.5f, -0.5f}, {0.5f, -0.3f, 0.5f}, 1},
-    {"Leaves", 30, 8, {0.1f, 0.3f}, {0.6f, 1, 0.5f, 0.5f}, 20, {-0.5f, -1.5f, -0.5f}, {0.5f, -0.3f, 0.5f}, 1},
+    {"Pollen", 30, 8, {0.1f, 0.3f}, {1, 0.95f, 0.6f, 0.6f}, 20, {-0.5f, -1.5f, -0.5f}, {0.5f, -0.3f, 0.5f}, 1, 44},
+    {"Leaves", 30, 8, {0.1f, 0.3f}, {0.6f, 1, 0.5f, 0.5f}, 20, {-0.5f, -1.5f, -0.5f}, {0.5f, -0.3f, 0.5f}, 1, 44},
     {"Rain", 22, 1.2f, {0.05f, 0.09f}, {0.75f, 0.82f, 1, 0.45f}, 420, {-2, -32, 0.5f}, {-1, -26, 1.5f}, 0.1f},
 };
 
@@ -57,14 +59,13 @@ std::string OpenWorldWeather::CurrentWeather() const { return kind ? FallOf(*kin
 
 void OpenWorldWeather::OnStart() {
     baseFogDensity = Environment::Current().fogDensity;
-    emitter = Owner().CreateChild("Weather (runtime)").AddWith<ParticleSystem>([this](ParticleSystem& system) {
+    emitter = Owner().CreateChild("Weather (runtime)").AddWith<ParticleSystem>([](ParticleSystem& system) {
         system.castsShadow = false;
         system.settings = {
             .playOnEnable = false,
             .maxParticles = kMaxParticles,
-            .shape = {.kind = EmitterShape::Kind::Box, .size = {areaSize, 1, areaSize}},
             .speed = 0,
-            .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.1f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}}};
+            .colorOverLife = {{0, kWhite.WithAlpha(0)}, {0.04f, kWhite}, {0.8f, kWhite}, {1, kWhite.WithAlpha(0)}}};
     });
 }
 
@@ -73,7 +74,9 @@ void OpenWorldWeather::OnUpdate() {
     if (!player || !emitter) return;
     if (const Kind wanted = Wanted(); wanted != kind) Apply(wanted);
     rainHere = kind == Kind::Rain;
-    emitter->Owner().SetPosition(player->Position() + kUp * FallOf(*kind).height + player->Owner().Forward() * kLead);
+    const Fall& fall = FallOf(*kind);
+    const float middle = fall.height - (fall.depth - 1) / 2;
+    emitter->Owner().SetPosition(player->Position() + kUp * middle + player->Owner().Forward() * kLead);
     // Particles take no light, and clouds of sand would glow in the dark.
     emitter->tint.reset();
     if (kind == Kind::Sand) emitter->tint = kWhite * Lerp(kSandByNight, 1, Environment::Current().sky.exposure);
@@ -101,8 +104,10 @@ void OpenWorldWeather::Apply(Kind wanted) {
 
     const Fall& fall = FallOf(wanted);
     ParticleSettings& settings = emitter->settings;
+    settings.shape = {.kind = EmitterShape::Kind::Box, .size = {areaSize, fall.depth, areaSize}};
     settings.lifetime = fall.lifetime;
-    settings.size = fall.size;
+    const float scale = wanted == Kind::Pollen || wanted == Kind::Leaves ? moteScale : 1;
+    settings.size = {fall.size.min * scale, fall.size.max * scale};
     settings.color = fall.color;
     settings.rate = fall.rate;
     settings.drift = (fall.leastVelocity + fall.mostVelocity) / 2.0f;

@@ -23,6 +23,7 @@ public:
     std::optional<Material> dustParticle;
     float areaSize = 70;   ///< Metres along the side of the square that it falls from.
     float fogLerp = 0.5f;  ///< Share of the way to the new fog that is covered in a second.
+    float moteScale = 1;   ///< On the size of pollen and leaves.
     float snowFogMultiplier = 1.8f;
     float desertFogMultiplier = 1.3f;
     float rainFogMultiplier = 1.6f;

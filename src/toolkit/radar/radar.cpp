@@ -12,6 +12,43 @@ constexpr float kSearchInterval = 1;  ///< Real seconds: a search by tag walks t
 constexpr float kFarScale = 0.75f;
 /// The share of each half of the compass bar over which things fade out towards its end.
 constexpr float kEndFade = 0.2f;
+/// An icon fades out as it comes this close to one that it gives way to, in widths of an icon.
+constexpr Range kCrowding{0.8f, 0.92f};
+
+void SetAlpha(const UiRect& rect, float alpha) { rect.Owner().GetOrAdd<CanvasGroup>().alpha = alpha; }
+
+/// Icons that compete for room.
+class Crowd {
+public:
+    /// `alpha` is how much of it would show if it were alone.
+    void Add(UiRect& rect, float distance, float alpha) { members.push_back({&rect, distance, alpha}); }
+
+    /// Fades each icon that a nearer one overlaps.
+    void Thin() {
+        std::ranges::stable_sort(members, {}, &Member::distance);
+        for (auto member = members.begin(); member != members.end(); ++member) {
+            for (auto nearer = members.begin(); nearer != member; ++nearer) {
+                const float width = nearer->rect->size.x * nearer->rect->Owner().LocalScale().x;
+                const float gap = Length(member->rect->position - nearer->rect->position) / width;
+                member->alpha *= 1 - nearer->alpha * InverseLerp(kCrowding.max, kCrowding.min, gap);
+            }
+            SetAlpha(*member->rect, member->alpha);
+        }
+    }
+
+private:
+    struct Member {
+        UiRect* rect;
+        float distance;
+        float alpha;
+    };
+
+    std::vector<Member> members;
+};
+
+float CrowdDistance(const RadarMarker& marker, Vec3 viewer) {
+    return marker.settings.neverGivesWay ? 0 : FlatDistance(marker.Position(), viewer);
+}
 
 void TurnClockwise(Object* object, float degrees) {
     if (object) object->SetLocalRotation(AngleAxis(-degrees, kForward));
@@ -72,6 +109,7 @@ void Radar::OnLateUpdate() {
 
     const Vec2 half = IconArea().ResolvedSize() * 0.5f;
     const Quat toView = YawRotation(-view.yaw);
+    Crowd rim;
     for (const RadarMarker* marker : FindAll<RadarMarker>()) {
         Image* icon = marker->RadarIcon();
         if (!icon) continue;
@@ -80,28 +118,39 @@ void Radar::OnLateUpdate() {
         icon->SetEnabled(marker->settings.onRadar && (inRange || marker->settings.ignoreRadarRange));
         icon->Owner().SetLocalScale(inRange ? 1 : kFarScale);
         RectOf(*icon).position = ClampLength(place, 1) * half;
+        if (inRange) {
+            SetAlpha(RectOf(*icon), 1);
+        } else if (icon->IsEnabled()) {
+            rim.Add(RectOf(*icon), CrowdDistance(*marker, view.position), 1);
+        }
     }
+    rim.Thin();
 }
 
 void CompassBar::OnLateUpdate() {
     const Viewpoint view = Look();
     const float width = IconArea().ResolvedSize().x;
     for (const Point& point : points) {
-        if (point.rect) Slide(*point.rect, DeltaAngle(view.yaw, point.yaw), width, true);
+        if (point.rect) SetAlpha(*point.rect, Slide(*point.rect, DeltaAngle(view.yaw, point.yaw), width));
     }
+    Crowd crowd;
     for (const RadarMarker* marker : FindAll<RadarMarker>()) {
         const Image* icon = marker->CompassIcon();
         if (!icon) continue;
         const Vec3 offset = Flat(marker->Position() - view.position);
         const bool inRange = marker->settings.ignoreCompassRange || Length(offset) <= range;
-        Slide(RectOf(*icon), DeltaAngle(view.yaw, YawOf(offset)), width, marker->settings.onCompassBar && inRange);
+        const float alpha = Slide(RectOf(*icon), DeltaAngle(view.yaw, YawOf(offset)), width);
+        icon->Owner().SetLocalScale(iconScale);
+        crowd.Add(RectOf(*icon), CrowdDistance(*marker, view.position),
+                  marker->settings.onCompassBar && inRange ? alpha : 0);
     }
+    crowd.Thin();
 }
 
-void CompassBar::Slide(UiRect& rect, float bearing, float width, bool inRange) const {
+float CompassBar::Slide(UiRect& rect, float bearing, float width) const {
     const float share = bearing / (span / 2);
     rect.position.x = share * width / 2;
-    rect.Owner().GetOrAdd<CanvasGroup>().alpha = inRange ? InverseLerp(1, 1 - kEndFade, std::abs(share)) : 0;
+    return InverseLerp(1, 1 - kEndFade, std::abs(share));
 }
 
 }  // namespace vandrel

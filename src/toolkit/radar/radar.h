@@ -16,6 +16,8 @@ struct MarkerSettings {
     bool onCompassBar = false;
     /// Shows on the compass bar at any distance.
     bool ignoreCompassRange = false;
+    /// Where icons crowd, on the compass bar and the radar's rim, the nearest shows. This one counts as the nearest.
+    bool neverGivesWay = false;
 };
 
 /// Shows its object on the scene's radar and compass bar while it is running.
@@ -91,12 +93,14 @@ public:
     };
 
     float span = 180;  ///< Degrees from end to end.
+    float iconScale = 1;
     std::vector<Point> points;
 
     void OnLateUpdate() override;
 
 private:
-    void Slide(UiRect& rect, float bearing, float width, bool inRange) const;
+    /// Returns how much of it shows there.
+    float Slide(UiRect& rect, float bearing, float width) const;
 };
 
 }  // namespace vandrel

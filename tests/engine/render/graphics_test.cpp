@@ -110,6 +110,18 @@ TEST_F(GraphicsTest, ABleachingSkinTakesAColouredTintButKeepsItsHueUnderAGreyOne
     EXPECT_GT(PixelAt({0, 0, 10}).b, 150);
 }
 
+TEST_F(GraphicsTest, APaleSkinKeepsItsShadesUnderABrightTint) {
+    MeshBuilder builder;
+    for (const auto& [x, grey] : {std::pair(-2.0f, 0.8f), {2.0f, 0.9f}}) {
+        builder.color = kWhite.Shaded(grey);
+        builder.Box({x, 0, 0}, Vec3(2));
+    }
+    auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 0, 10), builder.Build({Transform{}}), Plain(kWhite));
+    skin.tintBleach = 1;
+    skin.tint = Color{1.3f, 1.15f, 0.5f};
+    EXPECT_LT(PixelAt({-2, 0, 10}).r + 30, PixelAt({2, 0, 10}).r);
+}
+
 TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {
     AddSunlitGround();
     Place<SkinnedMeshRenderer>(Vec3(0, 15, 0), Cube(4)).blobShadowRadius = 3;

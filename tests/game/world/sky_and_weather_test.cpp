@@ -95,7 +95,9 @@ TEST_F(SkyAndWeatherTest, EachRegionHasItsWeatherAndLightningNeedsRain) {
         Seconds(15);
         EXPECT_EQ(weather.CurrentWeather(), row.weather);
         EXPECT_NEAR(Environment::Current().fogDensity, row.fog, 0.01f);
-        EXPECT_LT(FlatDistance(weather.Owner().GetBelow<ParticleSystem>()->WorldBounds().Center(), row.place), 60);
+        const Bounds fall = weather.Owner().GetBelow<ParticleSystem>()->WorldBounds();
+        EXPECT_LT(FlatDistance(fall.Center(), row.place), 60);
+        EXPECT_LT(fall.min.y, row.place.y + 5) << row.weather << " never comes down to her";
     }
     EXPECT_GE(flashes, 2);
     weather.SetEnabled(false);

@@ -48,6 +48,24 @@ TEST_F(RadarTest, FarMarkersGoOrKeepToTheRim) {
     EXPECT_THAT(RectOf(*marker.RadarIcon()).position, IsAt(0, 100));
 }
 
+TEST_F(RadarTest, WhereIconsCrowdTheNearestShows) {
+    auto& farther = Object::Create("Farther").Add<RadarMarker>();
+    marker.settings.ignoreRadarRange = marker.settings.ignoreCompassRange = true;
+    farther.settings = marker.settings;
+    farther.Owner().SetPosition({3000, 0, 50});
+    const auto shown = [](const RadarMarker& each) {
+        return Gui::IsVisible(*each.RadarIcon()) + Gui::IsVisible(*each.CompassIcon());
+    };
+    for (const bool insists : {false, true}) {
+        farther.settings.neverGivesWay = insists;
+        MoveTo({2000, 0, 0});
+        EXPECT_EQ(shown(marker), insists ? 0 : 2);
+        EXPECT_EQ(shown(farther), insists ? 2 : 0);
+    }
+    MoveTo({2000, 0, 600});
+    EXPECT_EQ(shown(marker) + shown(farther), 4);
+}
+
 TEST_F(RadarTest, IconsComeAndGoWithTheirMarker) {
     int readied = 0;
     marker.ready.Connect([&] { readied += marker.RadarIcon() && marker.CompassIcon(); });

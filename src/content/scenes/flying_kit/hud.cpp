@@ -66,12 +66,16 @@ void AddRadar(Object& canvas) {
 
 void AddCompassBar(Object& canvas) {
     Image& strip = UiKit::Img(canvas, "Compass Bar", FindSprite("hud_compass"));
-    RectOf(strip).Place({0.5f, 0}, {0, 20}, {340, 28});
+    RectOf(strip).Place({0.5f, 0}, {0, 22}, {440, 32});
     auto& compass = strip.Owner().Add<CompassBar>();
     compass.iconArea = UiRect::Create("Markers", &strip.Owner()).Stretch({.left = 24, .right = 24});
+    compass.iconScale = 1.35f;
     float yaw = 0;
     for (const char* letter : {"N", "E", "S", "W"}) {
-        compass.points.push_back({RectOf(AddBearing(compass.iconArea, letter, 14)), yaw});
+        // On the strip's upper edge, where no marker covers it.
+        UiRect& rect = RectOf(AddBearing(compass.iconArea, letter, 16));
+        rect.position.y = 20;
+        compass.points.push_back({rect, yaw});
         yaw += 90;
     }
 }

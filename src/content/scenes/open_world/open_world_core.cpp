@@ -33,6 +33,9 @@ void AddSkyAndWeather(Object& root) {
     cycle.nightScenery = BuildNightScenery(sky, cycle.MoonDirection(), NightSky::kRadius);
 
     auto& weather = root.CreateChild("Weather").Add<OpenWorldWeather>();
+    // Close and large enough to be seen at the speed of flight.
+    weather.areaSize = 46;
+    weather.moteScale = 2.5f;
     weather.softParticle = EffectMaterial("Particle");
     // Makes up for the soft edge, which is most of a raindrop.
     weather.softParticle->color.a = 2;

@@ -11,6 +11,11 @@ constexpr Color kHollowShade{0.62f, 0.62f, 0.74f};
 /// How much a facet's own colour and normal count against the smooth ones of its corners. Wholly flat facets would
 /// turn each ridge that crosses the grid into a saw.
 constexpr float kFacetShare = 0.6f;
+/// Under a low sun even that is too much on dunes and meadows, so they are lit as if rounded off. Ground counts as
+/// gentle, and as steep, at these heights of its normal.
+constexpr float kGentleNormal = 0.8f;
+constexpr float kSteepNormal = 0.65f;
+constexpr float kGentleFacetShare = 0.1f;
 /// The brightness by which facets differ, which keeps level ground from looking blank.
 constexpr float kFacetVariation = 0.045f;
 
@@ -29,6 +34,15 @@ public:
     Vec3 SmoothNormal(Int2 at) const {
         const auto point = [&](int x, int z) { return Point(glm::clamp(at + Int2(x, z), 0, field.resolution - 1)); };
         return Normalize(Cross(point(0, 1) - point(0, -1), point(1, 0) - point(-1, 0)));
+    }
+
+    /// Of the ground for two cells around, across which a crest is no longer sharp.
+    Vec3 RoundedNormal(Int2 at) const {
+        Vec3 sum{};
+        for (const Int2& way : {Int2(0, 0), Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+            sum += SmoothNormal(glm::clamp(at + way * patch.step, 0, field.resolution - 1));
+        }
+        return Normalize(sum);
     }
 
     /// Dark in a hollow, and a little bright on a crest.
@@ -108,6 +122,7 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
         Color color;
         Color exposure;
         Vec3 normal;
+        float facetLight;
     };
     const Ground ground(terrain, patch);
     const int side = patch.cells + 1;
@@ -115,7 +130,10 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
     for (int i = 0; i < side * side; ++i) {
         const Int2 at = patch.corner + Int2(i % side, i / side) * patch.step;
         const Vec3 normal = ground.SmoothNormal(at);
-        shadings.push_back({ground.Paint(ground.Point(at), normal), ground.Exposure(at), normal});
+        const float steep = InverseLerp(kGentleNormal, kSteepNormal, normal.y);
+        shadings.push_back({ground.Paint(ground.Point(at), normal), ground.Exposure(at),
+                            Lerp(ground.RoundedNormal(at), normal, steep),
+                            Lerp(kGentleFacetShare, kFacetShare, steep)});
     }
 
     auto mesh = std::make_shared<Mesh>();
@@ -133,7 +151,7 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
             const Shading& shading = shadings[node.y * side + node.x];
             const Color color = Lerp(shading.color, facet, kFacetShare) * shading.exposure;
             mesh->vertices.push_back(
-                {points[k], Lerp(shading.normal, normal, kFacetShare), Pack(color.Shaded(brightness))});
+                {points[k], Lerp(shading.normal, normal, shading.facetLight), Pack(color.Shaded(brightness))});
             mesh->indices.push_back(first + k);
         }
         for (int k = 0; k < 3; ++k) {
