@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <ranges>
+#include <set>
+
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/progress/story_data.h"
@@ -29,6 +33,23 @@ protected:
     void TapChart(Vec3 place) {
         const Box2 chart = RectOf(*FindObject("Map Frame")->FindChild("Map")).ScreenBox();
         TapAt(chart.min + Atlas().ToMap01(place) * chart.Size());
+    }
+
+    /// The sprites of the symbols under a layer of the chart, but for those that lie hidden under another one.
+    static std::set<const Sprite*> Symbols(const Object& layer) {
+        std::set<const Sprite*> sprites;
+        for (int i = 0; i < layer.ChildCount(); ++i) {
+            const Object& symbol = layer.Child(i);
+            const auto covers = [&](int above) {
+                const UiRect& top = RectOf(layer.Child(above));
+                return top.anchorMin == RectOf(symbol).anchorMin && top.position == RectOf(symbol).position;
+            };
+            if (std::ranges::any_of(std::views::iota(i + 1, layer.ChildCount()), covers)) continue;
+            const Object* face = symbol.FindChild("Face");
+            if (const Image* image = face ? face->Get<Image>() : nullptr; image && image->sprite)
+                sprites.insert(image->sprite.get());
+        }
+        return sprites;
     }
 
     /// Everything in the world but its eggs.
@@ -111,6 +132,16 @@ TEST_F(WorldMapPlay, ATapSetsTheWaypointAndSheFliesOnlyToExploredLand) {
     EXPECT_LT(Distance(Pilot::Dragon().Position(), ground + kUp * 45.0f), 5);
     EXPECT_TRUE(Pilot::Dragon().IsFlying());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(WorldMapPlay, TheLegendNamesEverySymbolOnTheChart) {
+    Visit();
+    Atlas().RevealAround({650, 0, 875}, 1200);
+    Open("Map");
+    const std::set<const Sprite*> named = Symbols(*FindObject("Legend"));
+    const std::set<const Sprite*> drawn = Symbols(*FindObject("Map Frame")->FindChild("Map/Icons"));
+    EXPECT_GE(drawn.size(), 6u) << "you, the nest, camps and elites, flags, lairs and thermals";
+    for (const Sprite* sprite : drawn) EXPECT_TRUE(named.contains(sprite)) << sprite->name;
 }
 
 TEST_F(WorldMapPlay, TrackLeadsToTheNearestOpenCampAndEscapeGoesBack) {

@@ -22,7 +22,6 @@ namespace {
 constexpr Vec2 kLineOffset{75, -340};
 constexpr int kFramesBeforeMarker = 4;
 constexpr Color kDefeatedColor{0.6f, 0.6f, 0.6f};
-constexpr Color kUnlockedColor{1, 0.2f, 0.6f};
 constexpr Color kLockedColor{0.5f, 0.3f, 0.6f};
 
 // The search for the lair. A site's score is counted in metres from the world's centre.
@@ -136,7 +135,7 @@ float OpenWorldBoss::ScoreOf(Vec3 point, float spread) const {
 
 Color OpenWorldBoss::MarkerColor() const {
     if (EverDefeated()) return kDefeatedColor;
-    return IsUnlocked() ? kUnlockedColor : kLockedColor;
+    return IsUnlocked() ? AwakeColor : kLockedColor;
 }
 
 void OpenWorldBoss::OnUpdate() {

@@ -15,6 +15,9 @@ class OpenWorldEnemyCamps;
 /// returns some time after each defeat. The defaults are the Elder Wyrm's. Distances are flat metres from the lair.
 class OpenWorldBoss : public Component {
 public:
+    /// On the map, once it can be fought.
+    static constexpr Color AwakeColor{1, 0.2f, 0.6f};
+
     /// The boss and its minions. Without it there is no lair.
     Ref<Object> enemyTemplate;
     SpritePtr bossIcon;

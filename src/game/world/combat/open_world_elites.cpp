@@ -38,7 +38,6 @@ constexpr float kBodySeconds = 8;
 constexpr float kWarningSeconds = 4;
 constexpr float kResultSeconds = 5;
 constexpr int kPassXp = 80;
-constexpr Color kMarkerColor{0.85f, 0.4f, 1};
 constexpr Color kLineColor{0.9f, 0.6f, 1};
 constexpr Color kBarColor{0.6f, 0.25f, 0.8f, 0.85f};
 
@@ -79,7 +78,7 @@ Routine OpenWorldElites::Begin() {
 void OpenWorldElites::AddMapMarker(int i) {
     const Ref<OpenWorldMap> map = OpenWorldMap::Instance();
     if (!map) return;
-    const auto color = [map, i] { return Available(i) ? kMarkerColor : map->clearedColor; };
+    const auto color = [map, i] { return Available(i) ? MarkerColor : map->clearedColor; };
     if (const RadarMarker* marker = map->AddMarker(LairOf(i), map->campIcon, color)) visits[i].marker = marker->Owner();
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr float WakeDistance = 200;  ///< Metres.
     static constexpr float SleepDistance = 320;
     static constexpr int RespawnSeconds = 600;  ///< Of the wall clock.
+    /// On the map, while the elite is there to be fought.
+    static constexpr Color MarkerColor{0.85f, 0.4f, 1};
 
     static void Boot();
     static void Create();

@@ -16,7 +16,6 @@ constexpr int kAttempts = 60;
 constexpr float kEdgeMargin = 80;
 constexpr float kSpacing = 150;
 constexpr float kToastSeconds = 4;
-constexpr Color kMarkerColor{1, 0.65f, 0.3f};
 constexpr Color kGlowColor{1, 0.6f, 0.25f, 0.28f};
 
 }  // namespace
@@ -32,7 +31,7 @@ Routine OpenWorldThermals::Begin() {
 
     co_await WaitFrames(3);
     if (OpenWorldMap* map = OpenWorldMap::Instance(); map && markerIcon) {
-        for (const Thermal& thermal : thermals) map->AddMarker(thermal.ground, markerIcon, kMarkerColor);
+        for (const Thermal& thermal : thermals) map->AddMarker(thermal.ground, markerIcon, MarkerColor);
     }
     gustTimer = Random().In(gustEvery);
 }

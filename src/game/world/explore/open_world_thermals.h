@@ -16,6 +16,7 @@ public:
     /// Without these there is no glow, and no marker.
     std::optional<Material> glowMaterial;
     SpritePtr markerIcon;
+    static constexpr Color MarkerColor{1, 0.65f, 0.3f};
 
     int thermalsPerRegion = 4;
     /// Names of terrains' top-level objects.

@@ -2,7 +2,10 @@
 #include "engine/math/strings.h"
 #include "game/core/loc.h"
 #include "game/core/open_world_modes.h"
+#include "game/world/combat/open_world_boss.h"
+#include "game/world/combat/open_world_elites.h"
 #include "game/world/explore/open_world_pause_pages.h"
+#include "game/world/explore/open_world_thermals.h"
 #include "game/world/explore/world_map_page.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
@@ -48,27 +51,38 @@ UiRect& AddSymbol(UiNode parent, std::string name, const SpritePtr& sprite, Colo
     return symbol;
 }
 
+/// One line of the legend for each kind of symbol that this world puts on the chart.
 void AddLegend(UiNode side, const OpenWorldMap& map) {
     struct Entry {
         const char* name;
         SpritePtr sprite;
         Color color;
     };
-    const Entry entries[] = {{"You", UiTheme::Pick(&UiTheme::hudArrow), kWhite},
-                             {"Your nest", UiTheme::Pick(&UiTheme::iconHome), kNestColor},
-                             {"Waypoint", map.genericIcon, OpenWorldAtlas::kWaypointColor},
-                             {"Raider camp", map.campIcon, map.campColor},
-                             {"Ring race", map.raceIcon, map.raceColor},
-                             {"Secret", map.secretIcon, map.secretColor}};
+    const OpenWorldBoss* boss = Find<OpenWorldBoss>();
+    const OpenWorldThermals* thermals = Find<OpenWorldThermals>();
+    std::vector<Entry> entries{{"You", UiTheme::Pick(&UiTheme::hudArrow), kWhite},
+                               {"Your nest", UiTheme::Pick(&UiTheme::iconHome), kNestColor},
+                               {"Waypoint", map.genericIcon, OpenWorldAtlas::kWaypointColor},
+                               {"Raider camp", map.campIcon, map.campColor}};
+    if (Find<OpenWorldElites>()) entries.push_back({"Elite", map.campIcon, OpenWorldElites::MarkerColor});
+    if (boss) entries.push_back({"Lair boss", boss->bossIcon, OpenWorldBoss::AwakeColor});
+    entries.push_back({"Ring race", map.raceIcon, map.raceColor});
+    if (thermals) entries.push_back({"Thermal", thermals->markerIcon, OpenWorldThermals::MarkerColor});
+    entries.push_back({"Secret", map.secretIcon, map.secretColor});
+
     constexpr int kRows = 3;
-    constexpr Vec2 kCell{280, 56};
-    Image& legend = UiKit::Row(side, 1, 0, -310, 98, 620, 196);
+    constexpr Vec2 kCell{208, 56};
+    constexpr Vec2 kFirst{40, 154};
+    constexpr float kNameGap = 26;
+    constexpr float kNameWidth = kCell.x - kNameGap - 16;
+    Image& legend = UiKit::Row(side, 1, 0, -320, 98, 640, 196);
+    legend.Owner().SetName("Legend");
     for (int i = 0; i < std::ssize(entries); ++i) {
-        const Vec2 at = Vec2(56, 154) + Vec2(i / kRows, -(i % kRows)) * kCell;
+        const Vec2 at = kFirst + Vec2(i / kRows, -(i % kRows)) * kCell;
         UiRect& symbol = AddSymbol(legend, "Symbol", entries[i].sprite, entries[i].color, 34);
         symbol.Place({}, at, symbol.size);
         RichLabel& name = UiKit::Text(legend, Loc::T(entries[i].name), 24, Align::Left);
-        UiKit::Place(name, 0, 0, at.x + 145, at.y, 220, kCell.y);
+        UiKit::Place(name, 0, 0, at.x + kNameGap + kNameWidth / 2, at.y, kNameWidth, kCell.y);
     }
 }
 
