@@ -50,7 +50,7 @@ Image& AddBackdrop(UiNode container) {
     Image& backdrop = UiKit::Img(container, "Backdrop", FindSprite("panel_inset"), true);
     UiKit::Stretch(backdrop, kBeyondCorners, kBeyondCorners, kBeyondCorners, kBeyondCorners);
     backdrop.catchesPointer = true;
-    backdrop.Owner().Add<CanvasGroup>().alpha = 0.7f;
+    backdrop.Owner().Add<CanvasGroup>().alpha = 0.88f;
     return backdrop;
 }
 
