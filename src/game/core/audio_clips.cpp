@@ -11,6 +11,8 @@ constexpr int kNoiseSeed = 11;
 /// Samples at a loop's start that are blended with what would follow its end.
 constexpr int kLoopBlend = kSoundRate / 4;
 constexpr float kWingSeconds = 0.42f;
+/// The loudest a clip may be, about -1 dB: the recipes overshoot, and a clamped wave sounds torn.
+constexpr float kPeak = 0.89f;
 
 struct Note {
     int pitch;
@@ -21,12 +23,21 @@ int SampleCount(float seconds) { return static_cast<int>(seconds * kSoundRate); 
 
 std::vector<float> Sample(int count, const Wave& wave) {
     std::vector<float> samples(count);
-    for (int i = 0; i < count; ++i) samples[i] = Clamp(wave(static_cast<float>(i) / kSoundRate), -1, 1);
+    for (int i = 0; i < count; ++i) samples[i] = wave(static_cast<float>(i) / kSoundRate);
     return samples;
 }
 
+/// Scales a clip down, never up, so that it keeps its shape below full scale.
+AudioClipPtr WithHeadroom(std::string name, std::vector<float> samples) {
+    float loudest = 0;
+    for (const float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    const float scale = loudest > kPeak ? kPeak / loudest : 1;
+    for (float& sample : samples) sample *= scale;
+    return std::make_shared<AudioClip>(AudioClip{std::move(name), kSoundRate, std::move(samples)});
+}
+
 AudioClipPtr Shot(std::string name, float seconds, const Wave& wave) {
-    return std::make_shared<AudioClip>(SynthesizeClip(std::move(name), seconds, wave));
+    return WithHeadroom(std::move(name), Sample(SampleCount(seconds), wave));
 }
 
 AudioClipPtr Loopable(std::string name, float seconds, const Wave& wave) {
@@ -36,7 +47,7 @@ AudioClipPtr Loopable(std::string name, float seconds, const Wave& wave) {
         samples[i] = Lerp(samples[count + i], samples[i], static_cast<float>(i) / kLoopBlend);
     }
     samples.resize(count);
-    return std::make_shared<AudioClip>(AudioClip{std::move(name), kSoundRate, std::move(samples)});
+    return WithHeadroom(std::move(name), std::move(samples));
 }
 
 /// Chimes over a drone.
@@ -55,13 +66,17 @@ AudioClipPtr MakeCue(std::string name, float seconds, std::initializer_list<Note
 
 /// A random walk with its treble taken off.
 struct Rumble {
+    /// Each sample the walk comes back this share of the way to 0. A free walk soon leans on one of its
+    /// bounds, where it makes no sound but an offset; this keeps it to the audible band, above about 17 Hz.
+    static constexpr float kPull = 0.005f;
+
     float stride;
     float brightness;
     float walk = 0;
     float level = 0;
 
     float Next(SeededRandom& random) {
-        walk = Clamp(walk + stride * WhiteNoise(random), -1, 1);
+        walk = Clamp((1 - kPull) * walk + stride * WhiteNoise(random), -1, 1);
         return level += brightness * (walk - level);
     }
 };

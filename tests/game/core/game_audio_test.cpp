@@ -65,7 +65,13 @@ protected:
     Vec3 carriedTo{0, 500, 0};
 };
 
-TEST(AudioClips, AreAudibleAndTheLoopsHaveNoSeam) {
+float Mean(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample;
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
+TEST(AudioClips, AreAudibleUnclippedAndTheLoopsHaveNoSeamOrOffset) {
     const AudioClips clips = AudioClips::Make();
     const std::pair<AudioClipPtr, std::size_t> lengths[] = {
         {clips.thunder, 77175}, {clips.hit, 5512},         {clips.bigHit, 9922},      {clips.click, 1543},
@@ -74,12 +80,15 @@ TEST(AudioClips, AreAudibleAndTheLoopsHaveNoSeam) {
     std::vector<float> all;
     for (const auto& [clip, length] : lengths) {
         EXPECT_EQ(clip->samples.size(), length) << clip->name;
-        EXPECT_GT(Peak(clip->samples), 0.3f) << clip->name;
+        EXPECT_THAT(Peak(clip->samples), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.9f))) << clip->name;
         all.insert(all.end(), clip->samples.begin(), clip->samples.end());
     }
     SaveForListening("effects", all);
-    const std::vector<float>& wind = clips.wind->samples;
-    EXPECT_LE(std::abs(wind.front() - wind.back()), SteepestStep(wind));
+    for (const AudioClipPtr& loop : {clips.rain, clips.wind}) {
+        const std::vector<float>& samples = loop->samples;
+        EXPECT_LE(std::abs(samples.front() - samples.back()), SteepestStep(samples)) << loop->name;
+        EXPECT_LT(std::abs(Mean(samples)), 0.03f) << loop->name << " would only push the speaker aside";
+    }
 }
 
 TEST(GeneratedMusic, NeitherClipsInCombatNorClicksAtAChordOrItsLoop) {
@@ -95,12 +104,43 @@ TEST(GeneratedMusic, NeitherClipsInCombatNorClicksAtAChordOrItsLoop) {
     }
     EXPECT_TRUE(std::ranges::equal(all.first(kSoundRate), all.last(kSoundRate)));
 
+    GeneratedMusic plucks;
+    plucks.master.Set(0.55f);
+    plucks.arpVol.Set(0.35f);
+    plucks.bellVol.Set(0.35f);
+    plucks.OnMusic(samples);
+    // An eighth note is 9187.5 samples. Each begins as smoothly as it goes on.
+    for (double start = 9187.5; start < GeneratedMusic::kLength; start += 9187.5) {
+        const auto onset = static_cast<std::size_t>(std::ceil(start));
+        ASSERT_LE(SteepestStep(all.subspan(onset - 3, 6)), 1.2f * SteepestStep(all.subspan(onset + 100, 200))) << onset;
+    }
+
     music.arpVol.Set(0.35f);
     music.bellVol.Set(0.35f);
     music.drumVol.Set(0.8f);
     music.OnMusic(samples);
     SaveForListening("music", samples);
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.8f)));
+}
+
+/// The mean step from sample to sample: what the ear hears as brightness.
+float Roughness(std::span<const float> samples) {
+    double sum = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) sum += std::abs(samples[i] - samples[i - 1]);
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
+TEST(GeneratedMusic, TheLastKickOfTheLoopSoundsLikeTheFirst) {
+    GeneratedMusic music;
+    music.master.Set(1);
+    music.drumVol.Set(1);
+    std::vector<float> samples(GeneratedMusic::kLength);
+    music.OnMusic(samples);
+    // Beat 68 is under the same chord as beat 0, so the bass is the same too.
+    constexpr int kBeat = 18375;
+    const std::span all(samples);
+    const float first = Roughness(all.subspan(0, kSoundRate / 20));
+    EXPECT_NEAR(Roughness(all.subspan(68 * kBeat, kSoundRate / 20)), first, 0.2f * first);
 }
 
 TEST_F(GameAudioTest, FollowsThePreferencesUntilThereIsAManagerAndThenItsUnsavedVolumes) {
