@@ -51,11 +51,12 @@ GameAudio& GameAudio::Ensure() {
 }
 
 GameAudio::Levels GameAudio::Volumes() {
+    // Stored volumes are kept as they were given, and a damaged file may give anything.
     if (const GameManager* manager = GameManager::Instance()) {
         const auto live = manager->LiveVolumes();
-        return {live.master * live.sfx, live.master * live.music};
+        return {Clamp01(live.master) * Clamp01(live.sfx), Clamp01(live.master) * Clamp01(live.music)};
     }
-    return {Preferences::GetFloat("SoundVol", 1), Preferences::GetFloat("MusicVol", 1)};
+    return {Clamp01(Preferences::GetFloat("SoundVol", 1)), Clamp01(Preferences::GetFloat("MusicVol", 1))};
 }
 
 void GameAudio::Click() { Ensure().Play(Clips().click, 0.5f, 1); }

@@ -154,12 +154,18 @@ TEST_F(GameAudioTest, FollowsThePreferencesUntilThereIsAManagerAndThenItsUnsaved
     EXPECT_NEAR(click, 0.3f, 0.02f);
     Preferences::SetFloat("SoundVol", 0.5f);
     EXPECT_NEAR(peakOf(GameAudio::Click), click / 2, 1e-3f);
+    Preferences::SetFloat("SoundVol", 1e30f);
+    EXPECT_NEAR(peakOf(GameAudio::Click), click, 1e-3f);
 
     GameManager& manager = Object::Create("Manager").Add<GameManager>();
     manager.gameMixer = std::make_shared<AudioMixer>(std::vector<std::string>{});
     manager.SetVolumes({.master = 0.5f, .sfx = 0.2f, .music = 0}, /*save=*/false);
     EXPECT_NEAR(peakOf(GameAudio::Click), click / 10, 1e-3f);
     EXPECT_NEAR(peakOf(victory), stinger / 5, 1e-3f);
+    // As a damaged save file may hold them.
+    manager.SetVolumes({.master = 3e38f, .sfx = 3e38f, .music = 1.4f}, /*save=*/false);
+    EXPECT_NEAR(peakOf(GameAudio::Click), click, 1e-3f);
+    EXPECT_NEAR(peakOf(victory), stinger, 1e-3f);
 }
 
 TEST_F(GameAudioTest, ThunderWaitsOutAPauseWhileRainFadesIn) {
