@@ -153,6 +153,10 @@ TEST_F(WorldMapPlay, TrackLeadsToTheNearestOpenCampAndEscapeGoesBack) {
     Tap("Change");
     EXPECT_EQ(StoryData::Difficulty(), 2);
     Seconds(1);
+    Drag({640, 200}, {640, 600}, 0.3);
+    Seconds(0.5);
+    EXPECT_TRUE(Shows("Elder Wyrm\nLocked: clear raider camps first"));
+    EXPECT_TRUE(Shows("Frost Wyrm\nLocked: Defeat the Elder Wyrm to wake it"));
     Tap("Track");
     EXPECT_LT(FlatDistance(Atlas().Waypoint(), camp), 0.1f);
     EXPECT_TRUE(Shows("Raider camp: "));

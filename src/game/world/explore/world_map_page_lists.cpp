@@ -114,16 +114,19 @@ void WorldMapPage::AddActivityRows(const Activities& activities) {
         addTally(activities.CoursesWithWeekly(), "Ring races", "{0} to finish", "All finished!", "Ring race");
 
     for (const OpenWorldBoss* boss : activities.bosses) {
-        Quest quest{
-            .title = Loc::T(boss->bossName), .detail = "Locked: clear raider camps first", .label = boss->bossName};
+        Quest quest{.title = Loc::T(boss->bossName), .label = boss->bossName};
         if (boss->EverDefeated()) {
-            quest.detail = "Defeated";
+            quest.detail = Loc::T("Defeated");
             quest.done = true;
         } else if (boss->IsUnlocked()) {
-            quest.detail = "Awake: find its lair";
+            quest.detail = Loc::T("Awake: find its lair");
             quest.target = boss->Lair();
+        } else if (boss->unlockHint.empty()) {
+            quest.detail = Loc::T("Locked: clear raider camps first");
+        } else {
+            // A boss that other deeds wake says which.
+            quest.detail = Format("{0}: {1}", Loc::T("Locked"), Loc::T(boss->unlockHint));
         }
-        quest.detail = Loc::T(quest.detail);
         Row(quest);
     }
 
