@@ -1,5 +1,6 @@
 #include "game/core/enemies.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/assets.h"
 #include "game/core/spawning.h"
 #include "game/dragon/enemies/air_raider.h"
@@ -193,7 +194,11 @@ TEST_F(BossPlay, ASlamOpensAWeakPointUntilTimeOrDeathClosesIt) {
     for (const bool killed : {false, true}) {
         Suffer(boss, Slam);
         EXPECT_EQ(receiver.multiplier, 2);
-        EXPECT_TRUE(FindObject("Weak Point"));
+        const Object* marker = FindObject("Weak Point");
+        ASSERT_TRUE(marker);
+        // Seen from where she looks, the ring is a ring and not a line.
+        const Vec3 toEye = Normalize(Camera::Main()->Owner().Position() - marker->Position());
+        EXPECT_GT(Dot(marker->Forward(), toEye), 0.99f);
         if (killed) receiver.Victim().health.SetValue(0);
         Seconds(killed ? 0.1 : 3.1);
         EXPECT_EQ(receiver.multiplier, 1);

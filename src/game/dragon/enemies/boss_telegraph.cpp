@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/camera.h"
 #include "engine/scene/assets.h"
 #include "game/core/fireball.h"
 #include "game/core/loc.h"
@@ -49,15 +50,30 @@ constexpr float kTrampleRange = 8;
 constexpr float kWeakSeconds = 3;
 constexpr float kWeakMultiplier = 2;
 constexpr Color kWeakColor{1, 0.85f, 0.3f, 0.95f};
+constexpr float kWeakLift = 1;
 
 Vec3 GroundPoint(Vec3 point) {
     const auto ground = Physics::Raycast({point + kUp * 60.0f, kDown}, 200, kScenery);
     return ground ? WithY(point, ground->point.y) : point;
 }
 
+/// Just above the head, where a bite lands; a spread wing would lift the top of the model far above it.
+Vec3 WeakSpot(const Creature& boss) {
+    if (const Object* head = boss.Owner().FindBelow("Head")) return head->Position() + kUp * kWeakLift;
+    return ModelTop(boss).value_or(boss.Position() + kUp * 5.0f) + kUp * kWeakLift;
+}
+
+/// The ring stands square to her view, since one lying flat above a tall boss shows only its edge from the ground.
+void FaceTheEye(Object& marker) {
+    const Camera* camera = Camera::Main();
+    const Vec3 toEye = camera ? camera->Owner().Position() - marker.Position() : Vec3{};
+    marker.SetRotation(Length(toEye) > 0.01f ? LookRotation(toEye) : LyingFlat());
+}
+
 Object& MakeWeakPoint(Creature& boss) {
     Object& marker = Object::Create("Weak Point");
-    marker.SetPose(ModelTop(boss).value_or(boss.Position() + kUp * 5.0f) + kUp, LyingFlat());
+    marker.SetPosition(WeakSpot(boss));
+    FaceTheEye(marker);
     LineRenderer& ring = AddLine(marker, kWeakColor, 0.5f);
     ring.points = CirclePoints(48, 2.5f);
     ring.worldSpace = false;
@@ -180,6 +196,7 @@ Routine BossTelegraph::ExposeWeakPoint() {
     HudToast::Show(Loc::T("Weak point exposed! Hit it now!"), 2.5f);
     for (float elapsed = 0; elapsed < kWeakSeconds && marker; elapsed += Time::Delta()) {
         marker->SetLocalScale(restScale * (1 + 0.25f * std::sin(10 * elapsed)));
+        FaceTheEye(*marker);
         co_await NextFrame();
     }
     if (marker) CloseWeakPoint();
