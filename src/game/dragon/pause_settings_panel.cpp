@@ -48,7 +48,7 @@ Button& AddButton(Object& row, int slot, std::string text) {
     RichLabel& label = *button.Owner().GetBelow<RichLabel>(Inactive::Include);
     label.wrap = true;
     label.autoSize->min = 16;
-    label.lineSpacing = 0.75f;
+    label.lineSpacing = 0.85f;
     return button;
 }
 
