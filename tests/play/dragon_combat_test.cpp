@@ -179,6 +179,10 @@ TEST_F(GamepadPlay, EachButtonDoesItsJob) {
     }
     Press(PadButton::LeftShoulder);
     EXPECT_TRUE(Combat().Locked());
+    // The left stick's click is the other roar button.
+    Seconds(Combat().RoarCooldownLeft() + 0.1);
+    Press(PadButton::LeftStick);
+    EXPECT_EQ(Combat().Roars(), 2);
 
     HoldFor(PadButton::A, 2);
     EXPECT_GT(Dragon().Position().y, 20);
