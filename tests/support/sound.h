@@ -33,4 +33,18 @@ inline float SteepestStep(std::span<const float> samples) {
     return steepest;
 }
 
+/// Its offset from the middle, which the ear does not hear but the speaker must bear.
+inline float Mean(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += sample;
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
+/// The mean step from sample to sample: what the ear hears as brightness.
+inline float Roughness(std::span<const float> samples) {
+    double sum = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) sum += std::abs(samples[i] - samples[i - 1]);
+    return static_cast<float>(sum / static_cast<double>(samples.size()));
+}
+
 }  // namespace vandrel

@@ -65,12 +65,6 @@ protected:
     Vec3 carriedTo{0, 500, 0};
 };
 
-float Mean(std::span<const float> samples) {
-    double sum = 0;
-    for (const float sample : samples) sum += sample;
-    return static_cast<float>(sum / static_cast<double>(samples.size()));
-}
-
 TEST(AudioClips, AreAudibleUnclippedAndTheLoopsHaveNoSeamOrOffset) {
     const AudioClips clips = AudioClips::Make();
     const std::pair<AudioClipPtr, std::size_t> lengths[] = {
@@ -121,13 +115,6 @@ TEST(GeneratedMusic, NeitherClipsInCombatNorClicksAtAChordOrItsLoop) {
     music.OnMusic(samples);
     SaveForListening("music", samples);
     EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.3f), testing::Lt(0.8f)));
-}
-
-/// The mean step from sample to sample: what the ear hears as brightness.
-float Roughness(std::span<const float> samples) {
-    double sum = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) sum += std::abs(samples[i] - samples[i - 1]);
-    return static_cast<float>(sum / static_cast<double>(samples.size()));
 }
 
 TEST(GeneratedMusic, TheLastKickOfTheLoopSoundsLikeTheFirst) {
