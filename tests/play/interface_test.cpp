@@ -1,0 +1,119 @@
+#include "game/core/control_options.h"
+#include "game/core/open_world_modes.h"
+#include "game/menu/tower_defense_main_menu.h"
+#include "game/ui/model_window.h"
+#include "game/ui/rewarded_ad_offer.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+/// The interface as a player meets it: every step below is a touch on what the screen shows.
+class InterfacePlay : public PlayTest {
+protected:
+    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
+
+    /// Waits for what it opens to settle.
+    void Go(std::string_view control) {
+        Tap(control);
+        Seconds(0.6);
+    }
+
+    void GoHome() {
+        Start();
+        Seconds(0.6);
+        Go("START");
+    }
+};
+
+TEST_F(InterfacePlay, FromTheStartPageToFreeRoamThroughARestartAndBack) {
+    GoHome();
+    Go("PLAY");
+    Tap("FREE ROAM");
+    UntilScene("OpenWorld", 5);
+    Seconds(0.5);
+    const int visit = Scenes::LoadCount();
+
+    Go("Button_Pause");
+    EXPECT_EQ(Time::Scale(), 0);
+    Go("Restart");
+    Go("Confirm");
+    EXPECT_EQ(Scenes::LoadCount(), visit + 1);
+    EXPECT_EQ(OpenWorldModes::Current(), OpenWorldModes::Mode::FreeRoam);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Seconds(0.5);
+    Go("Button_Pause");
+    Go("Main menu");
+    Go("Confirm");
+    UntilScene("MainMenu", 5);
+    Seconds(0.6);
+    EXPECT_EQ(Page(), "Start");
+    EXPECT_EQ(Time::Scale(), 1);
+    Go("START");
+    EXPECT_TRUE(CanTap("PLAY"));
+}
+
+TEST_F(InterfacePlay, AWindowOpenedFromAnothersButtonOverAMenuPageClosesByTaps) {
+    GoHome();
+    Go("LEVELS");
+    Go("Birch Slalom");
+    EXPECT_TRUE(Shows("Finish mission 1 to unlock this one."));
+    Go("OK");
+    EXPECT_FALSE(Shows("Locked"));
+
+    int thanks = 0;
+    ModelWindowAsset::CreateModelWindow("Buy", "Sure?", "Yes", "No", [&] {
+        ModelWindowAsset::CreateModelWindow("Done", "Thanks", "Fine", "Bye", [&] { ++thanks; });
+    });
+    Seconds(0.6);
+    Go("Yes");
+    Seconds(0.6);
+    EXPECT_TRUE(Shows("Thanks"));
+    Go("Fine");
+    EXPECT_EQ(thanks, 1);
+    EXPECT_FALSE(ModelWindowAsset::IsOpen());
+    EXPECT_FALSE(Shows("Thanks"));
+
+    Go("Birch Slalom");
+    EXPECT_TRUE(Shows("Locked")) << "the page under the window takes touches again";
+}
+
+TEST_F(InterfacePlay, AnOfferOnTheHudPaysOnce) {
+    Start("OpenWorld");
+    Until(RewardedAdOffer::Ready, 5);
+    int paid = 0;
+    ASSERT_TRUE(RewardedAdOffer::Offer("Double coins\n+100 (ad)", 8, [&] { ++paid; }));
+    Frames();
+    Tap("Ad Offer Button");
+    Until([&] { return paid > 0; }, 10, "the reward");
+    EXPECT_FALSE(CanTap("Ad Offer Button"));
+    Seconds(8);
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(InterfacePlay, TheLeftHandedSwitchMirrorsTheControlsThatStillTakeTouches) {
+    Start("OpenWorld");
+    Seconds(0.5);
+    const auto screenX = [](const char* name) { return RectOf(*FindObject(name)).ScreenBox().Center().x; };
+    EXPECT_GT(screenX("Button-Fly"), 1080);
+
+    Go("Button_Pause");
+    Go("Settings");
+    Go("Left-handed Button");
+    Go("Done");
+    Go("Resume");
+    EXPECT_TRUE(ControlOptions::LeftHanded());
+    EXPECT_LT(screenX("Button-Fly"), 200);
+    EXPECT_GT(screenX("Joystick"), 1000);
+    EXPECT_TRUE(CanTap("Button-Fly"));
+    EXPECT_TRUE(CanTap("Button_Pause"));
+    EXPECT_EQ(ClippedTexts(), std::vector<std::string>{});
+
+    Start("OpenWorld");
+    Seconds(0.5);
+    EXPECT_LT(screenX("Button-Fly"), 200) << "the choice is kept";
+}
+
+}  // namespace
+}  // namespace vandrel
