@@ -111,7 +111,7 @@ void LightForEvening() {
 
 void AddDragon() {
     Object& dragon = Object::Create("Title Dragon");
-    dragon.SetPose(kNest + Vec3(0.5f, 2.7f, 1), YawRotation(222));
+    dragon.SetPose(kNest + Vec3(-0.2f, 2.7f, 1), YawRotation(222));
     DragonModel::AddTo(dragon, RosterLooks().front().look).motion = {.state = CreatureState::Flight, .grounded = false};
 }
 
