@@ -48,12 +48,14 @@ TEST(ProgramsPlay, TheGameOpensItsWindowAndQuitsWhenAsked) {
 }
 
 TEST(ProgramsPlay, WithoutADisplayOrGlTheGameSaysSoInOneLine) {
+    // Outside a desktop session there is often no runtime folder either.
     const std::pair<const char*, const char*> cases[] = {{"timeout 60 vandrel", "no display"},
+                                                         {"env -u XDG_RUNTIME_DIR timeout 60 vandrel", "no display"},
                                                          {"SDL_VIDEODRIVER=dummy vandrel", "OpenGL ES 3"}};
     for (const auto& [script, reason] : cases) {
         const Outcome outcome = RunScript(script);
         EXPECT_EQ(outcome.exitCode, 1);
-        EXPECT_THAT(Split(Trim(outcome.errors), '\n'), ElementsAre(HasSubstr(reason)));
+        EXPECT_THAT(Split(Trim(outcome.errors), '\n'), ElementsAre(HasSubstr(reason))) << script;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/device/backend/gl_window.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
@@ -15,22 +16,36 @@ constexpr Int2 kSmallestWindow{640, 360};
 
 [[noreturn]] void Fail(const char* what) { throw std::runtime_error(Format("{0} ({1})", what, SDL_GetError())); }
 
+/// Wayland is found through the session's runtime folder, unless its display is named by a full path.
+bool WaylandIsOutOfReach() {
+    const char* const display = std::getenv("WAYLAND_DISPLAY");
+    return !std::getenv("XDG_RUNTIME_DIR") && !(display && display[0] == '/');
+}
+
+/// The drivers to try when the player names none. Trying Wayland where it is out of reach would only make its library
+/// print a complaint of its own beside ours.
+void ChooseDesktopDrivers() {
+    if (WaylandIsOutOfReach()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+}
+
 /// Without a display SDL settles for a driver that shows nothing.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == kOffScreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return driver == kOffScreenDriver || driver == "dummy";
 }
 
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(Kind kind) {
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (kind == Kind::Desktop && !driverChosen) ChooseDesktopDrivers();
     if (kind == Kind::OffScreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
         // Nobody would read the quit event that SDL makes of an interrupt.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
-    if (FellBackToNoDisplay()) {
+    if (kind == Kind::Desktop && !driverChosen && FellBackToNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display");
     }
