@@ -79,10 +79,14 @@ TEST_F(RacesPlay, ThePlacesAreFrozen) {
     for (const auto& course : Traversal().slaloms.Courses()) places += Place(course.start.center) + ", ";
     places += "| ";
     for (const Vec3& perch : Traversal().perches.Points()) places += Place(perch) + ", ";
+    places += "| ";
+    const auto& thermals = *Find<OpenWorldThermals>();
+    for (int i = 0; i < thermals.Count(); ++i) places += Place(thermals.ThermalPosition(i)) + ", ";
     EXPECT_EQ(places,
               "284 430, 209 1613, 630 1417, 1071 141, 210 828, 246 1195, | 225 1463, 711 1386, 659 671, | "
-              "875 563, 313 156, 250 1234, 47 1398, 891 1586, 625 1563, 1141 244, 1253 141, ");
-    EXPECT_EQ(Find<OpenWorldThermals>()->Count(), 8);
+              "875 563, 313 156, 250 1234, 47 1398, 891 1586, 625 1563, 1141 244, 1253 141, | "
+              "112 855, 257 212, 761 315, 853 98, 131 1427, 211 1653, 197 1210, 395 1193, ");
+    EXPECT_EQ(thermals.Count(), 8);
     EXPECT_EQ(Traversal().winds.Lines().size(), 6u);
 }
 
