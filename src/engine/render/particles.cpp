@@ -202,7 +202,8 @@ void ParticleSystem::Submit(DrawList& list) {
         const float life = particle.age / particle.lifetime;
         const float half = std::min(particle.size * settings.sizeOverLife.At(life) * scale / 2,
                                     settings.maxScreenSize * view.halfExtent.y * depth);
-        const Color color = particle.color * settings.colorOverLife.At(life);
+        Color color = particle.color * settings.colorOverLife.At(life);
+        if (settings.fadeNear > 0) color.a *= Clamp01(depth / settings.fadeNear);
 
         Vec2 heading{std::sin(Radians(particle.rotation)), std::cos(Radians(particle.rotation))};
         float streak = 0;

@@ -59,6 +59,8 @@ struct ParticleSettings {
 
     float stretch = 0;        ///< Draws each particle as a streak as long as its travel in this many seconds.
     float maxScreenSize = 1;  ///< Share of the screen's height.
+    /// Metres from the eye within which a particle fades away, so that a cloud flown through leaves the view clear.
+    float fadeNear = 0;
     bool atInfinity = false;  ///< Drawn as part of the sky: behind everything, and never clipped or fogged.
 };
 

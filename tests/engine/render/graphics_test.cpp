@@ -190,6 +190,18 @@ TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
     EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
 }
 
+TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
+    Material mist = Plain(kRed);
+    mist.blend = Material::Blend::Alpha;
+    auto& cloud = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .fadeNear = 20}, mist);
+    cloud.Emit({.position = {-2, 0, 5}, .size = 2, .lifetime = 9});
+    cloud.Emit({.position = {12, 0, 60}, .size = 12, .lifetime = 9});
+    Frames();
+
+    EXPECT_NEAR(PixelAt({-2, 0, 5}).r, 255 / 4, 12);
+    EXPECT_EQ(PixelAt({12, 0, 60}), Pack(kRed));
+}
+
 TEST_F(GraphicsTest, TheOverlayShowsTargetsAndEditedTexturesWithinItsClip) {
     camera->background = kBlue;
     Place<MeshRenderer>(Vec3(0, -98, 10), Cube(4), Plain(kRed));

@@ -17,6 +17,8 @@ constexpr float kEdgeMargin = 80;
 constexpr float kSpacing = 150;
 constexpr float kToastSeconds = 4;
 constexpr Color kGlowColor{1, 0.6f, 0.25f, 0.28f};
+/// Metres around the camera in which the warm air thins out, so that she can see while she rides it.
+constexpr float kClearSight = 35;
 
 }  // namespace
 
@@ -65,7 +67,8 @@ ParticleSystem& OpenWorldThermals::BuildColumn(Vec3 ground) {
                                    .speed = {7, 11},
                                    .size = {5, 11},
                                    .color = {1, 0.72f, 0.4f, 0.7f},
-                                   .colorOverLife = {{0, unseen}, {0.15f, kWhite}, {0.7f, kWhite}, {1, unseen}}};
+                                   .colorOverLife = {{0, unseen}, {0.15f, kWhite}, {0.7f, kWhite}, {1, unseen}},
+                                   .fadeNear = kClearSight};
     return column.Add<ParticleSystem>(warmAir, particleMaterial);
 }
 
