@@ -56,8 +56,10 @@ void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, c
             points = TryStream(terrains, random);
         if (points.size() < kLeastPoints) continue;
 
-        LineRenderer& line =
-            AddLine(parent.CreateChild(Format("Wind Stream {0}", stream)), kWhite.WithAlpha(0.16f), kWidth);
+        // Drawn in world space; the object stands at the stream's mouth, so that it can be found there.
+        Object& mouth = parent.CreateChild(Format("Wind Stream {0}", stream));
+        mouth.SetPosition(points.front());
+        LineRenderer& line = AddLine(mouth, kWhite.WithAlpha(0.16f), kWidth);
         line.material = material;
         line.startColor.a = 0.03f;
         line.worldSpace = true;
