@@ -59,9 +59,11 @@ TEST_F(HomePlay, TheBabyGrowsWithTheEggsUpToTheLastStage) {
 }
 
 TEST_F(HomePlay, TheCompanionKeepsUpAndShootsButIsNotStrengthenedByARefusedSpawn) {
-    Preferences::SetInt("Hatchery_Stage", 3);
     Begin();
     auto& companion = *Find<OpenWorldCompanion>();
+    // Asked again and again while she is not yet there, and once more when a companion flies already.
+    for (int retry = 0; retry < 3; ++retry) companion.Spawn(nullptr, 10);
+    companion.Spawn(&Pilot::Dragon(), 1.15f);
     companion.Spawn(&Pilot::Dragon(), 10);
     EXPECT_FLOAT_EQ(companion.fireballDamage, 12 * 1.15f);
 
