@@ -1,5 +1,6 @@
 #include "game/world/fog_of_war.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -56,12 +57,12 @@ void FogOfWar::Reveal(Box2 area) {
 
 std::string FogOfWar::Encode() const { return EncodeBase64(bits); }
 
-void FogOfWar::Decode(std::string_view text) {
-    bits = {};
+bool FogOfWar::Decode(std::string_view text) {
+    const auto bytes = DecodeBase64(text);
+    if (!bytes || bytes->size() != bits.size()) return false;
+    std::ranges::copy(*bytes, bits.begin());
     dirty = true;
-    if (const auto bytes = DecodeBase64(text)) {
-        std::copy_n(bytes->begin(), std::min(bytes->size(), bits.size()), bits.begin());
-    }
+    return true;
 }
 
 const TexturePtr& FogOfWar::Picture() {

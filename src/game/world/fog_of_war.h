@@ -27,8 +27,9 @@ public:
 
     /// Base64 of one bit for each cell, row by row, least significant bit first.
     std::string Encode() const;
-    /// Cells that the text does not reach stay unexplored, and so do all when it is not Base64.
-    void Decode(std::string_view text);
+    /// Takes the cells from text that Encode wrote. Anything else, text that is not Base64 or holds another number
+    /// of cells, changes nothing and answers false.
+    bool Decode(std::string_view text);
 
     /// Dark where unexplored and clear elsewhere. Always the same texture, repainted here when a cell has changed.
     const TexturePtr& Picture();

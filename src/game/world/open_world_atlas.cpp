@@ -95,11 +95,8 @@ void OpenWorldAtlas::RevealAround(Vec3 point, float radius) {
 
 void OpenWorldAtlas::LoadFog() {
     fog = FogOfWar(world);
-    if (const std::string stored = Preferences::GetString(FogKey); !stored.empty()) {
-        fog.Decode(stored);
-        return;
-    }
-    // Without a stored fog, a region that was discovered counts as seen.
+    if (fog.Decode(Preferences::GetString(FogKey))) return;
+    // Without a stored fog, or with a damaged one, a region that was discovered counts as seen.
     const OpenWorldMap* map = OpenWorldMap::Instance();
     if (!map) return;
     for (const Terrain* terrain : terrains) {

@@ -9,8 +9,10 @@ namespace {
 
 class OpenWorldAtlasTest : public SmallWorldTest {
 protected:
-    OpenWorldAtlas& NewAtlas() {
+    /// The one before saves its fog as it goes, so a fog to start from is stored in between.
+    OpenWorldAtlas& NewAtlas(std::optional<std::string> storedFog = {}) {
         if (OpenWorldAtlas* old = OpenWorldAtlas::Instance()) old->Owner().DestroyNow();
+        if (storedFog) Preferences::SetString("OW_Fog", *storedFog);
         OpenWorldAtlas::Create();
         Frames(12);
         return *OpenWorldAtlas::Instance();
@@ -35,20 +37,24 @@ TEST(FogOfWar, StoresOneBitACellFromTheSouthWest) {
     EXPECT_FALSE(fog.Explored(kNowhere));
 }
 
-TEST(FogOfWar, TakesFromDamagedTextOnlyWhatIsThere) {
+TEST(FogOfWar, TakesOnlyTheTextThatItWrote) {
     const auto ones = [](int bytes) { return EncodeBase64(std::vector<std::uint8_t>(bytes, 255)); };
     FogOfWar fog({{0, 0}, {64, 64}});
-    for (const auto& [text, cells] : {std::pair(ones(9000), 4096), {ones(100), 800}, {"not base64!", 0}}) {
-        fog.Decode(text);
-        EXPECT_FLOAT_EQ(fog.ExploredPercent(), cells * 100.0f / 4096);
+    ASSERT_TRUE(fog.Decode(ones(512)));
+    EXPECT_FLOAT_EQ(fog.ExploredPercent(), 100);
+    for (const std::string& damaged : {ones(9000), ones(511), ones(100), std::string("not base64!"), std::string()}) {
+        EXPECT_FALSE(fog.Decode(damaged)) << damaged.size();
+        EXPECT_FLOAT_EQ(fog.ExploredPercent(), 100);
     }
 }
 
-TEST_F(OpenWorldAtlasTest, WithoutStoredFogDiscoveredRegionsAreSeen) {
+TEST_F(OpenWorldAtlasTest, WithoutAWholeStoredFogDiscoveredRegionsAreSeen) {
     Preferences::SetFlag("OW_Region_Stonefang Forest", true);
-    const OpenWorldAtlas& atlas = NewAtlas();
-    EXPECT_TRUE(atlas.Explored({1490, 0, 5}));
-    EXPECT_FALSE(atlas.Explored(kInValley));
+    for (const std::string stored : {"", "not base64!", "////"}) {
+        const OpenWorldAtlas& atlas = NewAtlas(stored);
+        EXPECT_TRUE(atlas.Explored({1490, 0, 5})) << stored;
+        EXPECT_FALSE(atlas.Explored(kInValley)) << stored;
+    }
 }
 
 TEST_F(OpenWorldAtlasTest, PaintsTheRegionsOverSeveralFrames) {
