@@ -96,6 +96,25 @@ TEST_F(OpenWorldCorePlay, AFridayNightStorms) {
     EXPECT_EQ(Find<OpenWorldWeather>()->CurrentWeather(), "Rain");
 }
 
+TEST_F(OpenWorldCorePlay, SandAndWarmAirDimAtNight) {
+    EnterWorld();
+    OpenWorldDayCycle& cycle = *OpenWorldDayCycle::Instance();
+    cycle.stormChance = 0;
+    const auto brightness = [&](const char* name) {
+        const ParticleSystem& system = *FindObject(name)->Get<ParticleSystem>();
+        return system.tint.value_or(system.material.color).r;
+    };
+    for (const char* name : {"Thermal", "Weather (runtime)"}) {
+        cycle.SetTime(0.5f);
+        Frames(2);
+        const float byDay = brightness(name);
+        cycle.SetNight();
+        Frames(2);
+        EXPECT_GT(byDay, 0.9f) << name;
+        EXPECT_LT(brightness(name), 0.5f * byDay) << name;
+    }
+}
+
 TEST_F(OpenWorldCorePlay, StarsShowThroughFogAndAShortView) {
     EnterWorld();
     OpenWorldDayCycle::Instance()->stormChance = 0;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/color.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -25,8 +26,11 @@ public:
 struct Sky {
     Color tint{0.5f, 0.55f, 0.65f};
     Color groundColor{0.42f, 0.38f, 0.33f};  ///< Colours the light that bounces up from below.
-    float exposure = 1.25f;                  ///< About 0.12 at night.
-    float atmosphereThickness = 1;           ///< Up to about 1.6, which is a blazing sunset.
+    static constexpr float kDayExposure = 1.25f;
+    static constexpr float kNightExposure = 0.12f;
+
+    float exposure = kDayExposure;
+    float atmosphereThickness = 1;  ///< Up to about 1.6, which is a blazing sunset.
     float sunSize = 0.04f;
     float sunConvergence = 5;  ///< Higher is a tighter glow.
     float cloudCover = 0.4f;   ///< 0..1.
@@ -36,6 +40,10 @@ struct Sky {
     float overcast = 0;
     /// The way to the sun's disc and its glow, where that is not the way to the light.
     std::optional<Vec3> toSun;
+
+    /// 1 in a clear day, 0 in the darkest night. What takes no light, such as smoke or blown sand, dims by it, or it
+    /// would glow in the dark.
+    float Daylight() const { return InverseLerp(kNightExposure, kDayExposure, exposure); }
 };
 
 /// Water that reaches the horizon.

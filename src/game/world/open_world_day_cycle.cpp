@@ -38,8 +38,8 @@ constexpr float kFlashSun = 1.6f;
 constexpr float kFlashAmbient = 0.35f;
 constexpr float kFlashExposure = 0.6f;
 
-constexpr float kDayExposure = 1.25f;
-constexpr float kNightExposure = 0.12f;
+constexpr float kDayExposure = Sky::kDayExposure;
+constexpr float kNightExposure = Sky::kNightExposure;
 
 Color Warmed(Color color, float amount) { return Lerp(color, color * Color{1, 0.7f, 0.45f}, amount); }
 

@@ -77,9 +77,8 @@ void OpenWorldWeather::OnUpdate() {
     const Fall& fall = FallOf(*kind);
     const float middle = fall.height - (fall.depth - 1) / 2;
     emitter->Owner().SetPosition(player->Position() + kUp * middle + player->Owner().Forward() * kLead);
-    // Particles take no light, and clouds of sand would glow in the dark.
     emitter->tint.reset();
-    if (kind == Kind::Sand) emitter->tint = kWhite * Lerp(kSandByNight, 1, Environment::Current().sky.exposure);
+    if (kind == Kind::Sand) emitter->tint = kWhite * Lerp(kSandByNight, 1, Environment::Current().sky.Daylight());
 
     float& density = Environment::Current().fogDensity;
     density = Lerp(density, baseFogDensity * FogMultiplier(), Time::Delta() * fogLerp);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/lighting.h"
 #include "game/dragon/camera_shake.h"
 #include "game/dragon/flight_tricks.h"
 #include "game/dragon/haptics.h"
@@ -19,6 +20,9 @@ constexpr float kToastSeconds = 4;
 constexpr Color kGlowColor{1, 0.6f, 0.25f, 0.28f};
 /// Metres around the camera in which the warm air thins out, so that she can see while she rides it.
 constexpr float kClearSight = 35;
+/// What the warm air keeps of its brightness, and of its thickness, in the darkest night: it fades rather than
+/// turning to mud.
+constexpr float kAirByNight = 0.4f;
 
 }  // namespace
 
@@ -76,9 +80,11 @@ void OpenWorldThermals::OnUpdate() {
     Creature* player = OpenWorldPlacement::FindPlayer();
     if (!player) return;
     inThermal = false;
+    const float light = Lerp(kAirByNight, 1, Environment::Current().sky.Daylight());
     for (const Thermal& thermal : thermals) {
         const float distance = FlatDistance(player->Position(), thermal.ground);
         thermal.fx->emitting = distance < showWithin;
+        thermal.fx->tint = thermal.fx->material.color * light;
         const bool inside = distance <= radius && player->Position().y <= thermal.ground.y + height;
         if (inside && player->IsFlying()) Lift(*player, distance);
     }
