@@ -4,7 +4,8 @@ file(MAKE_DIRECTORY ${built_assets}/fonts)
 
 foreach(folder Localization shaders)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${built_assets}/${folder} SYMBOLIC)
-    install(DIRECTORY assets/${folder} DESTINATION share/vandrel OPTIONAL)
+    # The catalogue of English texts is for translators, not for the game.
+    install(DIRECTORY assets/${folder} DESTINATION share/vandrel OPTIONAL PATTERN "*.keys" EXCLUDE)
 endforeach()
 
 foreach(font Lato-Black.ttf Lato-Bold.ttf Vollkorn-Black.ttf DejaVuSans-Bold.ttf materialdesignicons-webfont.ttf)

@@ -1,11 +1,18 @@
 #include "playtest/playtest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <utility>
 
+#include <unistd.h>
+
 #include "engine/device/files.h"
+#include "engine/gui/label.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 
 namespace vandrel {
 namespace {
@@ -31,6 +38,10 @@ Playtest::Playtest(GameDefinition game, const PlaytestOptions& options)
         logLines.push_back({level, std::string(text)});
         if (level == Log::Level::Exception) loggedExceptions.emplace_back(text);
     });
+    if (const char* folder = std::getenv("VANDREL_HEAR")) {
+        hearFolder = folder;
+        Listen();
+    }
     Files::SetDataFolder(options.dataFolder.empty() ? temporaryFolder.emplace().Path() : options.dataFolder);
     Files::SetSyncing(false);
     Clock::Set(options.now);
@@ -47,6 +58,14 @@ Playtest::Playtest(GameDefinition game, const PlaytestOptions& options)
 
 Playtest::~Playtest() {
     Quit();
+    if (listening) Loc::Listen(nullptr);
+    if (!hearFolder.empty()) {
+        try {
+            WriteHeard(Format("{0}/{1}.txt", hearFolder, getpid()));
+        } catch (const PlaytestFailure& failure) {
+            std::cerr << failure.what() << '\n';
+        }
+    }
     Log::SetReader(nullptr);
 }
 
@@ -77,6 +96,30 @@ void Playtest::Frames(int count) {
     for (int frame = 0; frame < count; ++frame, ++framesRun) {
         videos->Answer();
         Runtime::Step(kFrameSeconds);
+        if (listening) HearLabels();
+    }
+}
+
+void Playtest::Listen() {
+    listening = true;
+    Loc::Listen([this](std::string_view english) {
+        if (!english.empty()) textsAsked.emplace(english);
+    });
+}
+
+void Playtest::WriteHeard(const std::string& path) const {
+    std::ofstream file(path);
+    for (const auto& [kind, texts] : {std::pair{"T", &textsAsked}, std::pair{"L", &textsShown}}) {
+        for (const std::string& text : *texts) {
+            file << kind << '\t' << ReplaceAll(ReplaceAll(text, "\n", "\\n"), "\t", "\\t") << '\n';
+        }
+    }
+    if (!file.flush()) throw PlaytestFailure("Cannot write " + path);
+}
+
+void Playtest::HearLabels() {
+    for (const TextLabel* label : FindAll<TextLabel>()) {
+        if (!Trim(label->text).empty()) textsShown.insert(label->text);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "engine/device/log.h"
@@ -132,6 +133,14 @@ public:
     /// How many of the lines that TakeLog would return contain `text`.
     int Logged(std::string_view text) const;
 
+    /// From now on, gathers every text that the game asks to translate and every text that an active label holds.
+    void Listen();
+    /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, or "L", a
+    /// tab and what a label held; line breaks and tabs in the text are written as \n and \t.
+    /// A playtest listens from the start when the environment's VANDREL_HEAR names a folder, and then writes there
+    /// as it ends, so that whole test suites can gather the texts to translate.
+    void WriteHeard(const std::string& path) const;
+
     ScriptedVideo& Videos() { return *videos; }
     ServiceRecorder& Recorded() { return *recorder; }
 
@@ -148,6 +157,7 @@ private:
     [[noreturn]] void FailOnScreen(const std::string& message) const;
     void DrawFromChosenCamera(const Action& draw) const;
     void MonkeyAround();
+    void HearLabels();
 
     GameDefinition definition;
     std::optional<TemporaryFolder> temporaryFolder;
@@ -157,6 +167,10 @@ private:
     std::optional<FreeCamera> freeCamera;
     SeededRandom monkeyRandom;
     std::int64_t framesRun = 0;
+    bool listening = false;
+    std::set<std::string> textsAsked;
+    std::set<std::string> textsShown;
+    std::string hearFolder;
 
     mutable std::mutex logMutex;
     std::vector<LogLine> logLines;

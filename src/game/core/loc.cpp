@@ -44,6 +44,7 @@ private:
 };
 
 std::map<std::string, Sources> sourcesByLanguage;
+std::function<void(std::string_view)> listener;
 
 /// A code becomes part of a path, so only the game's own codes get through.
 std::string_view KnownCode(std::string_view code) {
@@ -84,7 +85,10 @@ Signal<>& Changed() {
     return changed;
 }
 
+void Listen(std::function<void(std::string_view)> heard) { listener = std::move(heard); }
+
 std::string T(std::string_view english) {
+    if (listener) listener(english);
     if (IsEnglish()) return std::string(english);
     std::string translation = table.Translate(english);
     if (translation != english) sourcesByLanguage[current].Add(translation, english);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ void Set(std::string_view code);
 Signal<>& Changed();
 /// Gives the text of a language's table, in place of the assets, from the next Set on.
 void SetTableReader(std::function<std::string(const std::string& code)> reader);
+
+/// Hears every text that T is asked for, in any language; for gathering the texts to translate. Empty to stop.
+void Listen(std::function<void(std::string_view english)> listener);
 
 /// The text in the current language, or unchanged when it has no translation. Fill numbers in first:
 /// `Loc::T(Format("+{0} coins", coins))`. Cheap enough to call every frame.

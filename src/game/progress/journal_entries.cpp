@@ -1,4 +1,5 @@
 #include "engine/device/preferences.h"
+#include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "game/progress/journal_data.h"
 #include "game/progress/story_data.h"
@@ -142,13 +143,14 @@ std::vector<Entry> StoryEntries() {
     std::vector<Entry> entries;
     for (int index = 0; index < std::ssize(StoryData::Secrets()); ++index) {
         const StoryData::Secret& orb = StoryData::Secrets()[index];
-        entries.push_back({Section::Story, "Kael's memory: " + orb.title, WithoutSpeaker(orb.lines.front()),
+        entries.push_back({Section::Story, Format("Kael's memory: {0}", orb.title), WithoutSpeaker(orb.lines.front()),
                            [index] { return StoryData::SecretFound(index); },
                            "Find a silver memory orb in Story mode"});
     }
     for (const StoryData::Ending& ending : StoryData::Endings()) {
-        const std::string skinNote = ending.skin.empty() ? "" : " (" + ending.skin + " skin)";
-        entries.push_back({Section::Story, "Ending: " + ending.title, ending.journal + skinNote,
+        const std::string text =
+            ending.skin.empty() ? ending.journal : Format("{0} ({1} skin)", ending.journal, ending.skin);
+        entries.push_back({Section::Story, Format("Ending: {0}", ending.title), text,
                            [&ending] { return StoryData::EndingSeen(ending.id); }, EndingHint(ending.id)});
     }
     return entries;

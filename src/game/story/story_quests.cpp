@@ -109,7 +109,7 @@ void OpenWorldStory::FinishSideQuest(const std::string& reward) {
     if (quest.id == "side_sky") {
         OpenWorldMap::Announce(Loc::T("TRUE ENDING") + ": " + EndingTitle("sky") + "  " + reward, kEndingBanner);
     } else {
-        OpenWorldMap::Announce(Loc::T("Side quest complete: " + quest.title + "!") + "  " + reward, kRewardBanner);
+        OpenWorldMap::Announce(Loc::T(Format("Side quest complete: {0}!", quest.title)) + "  " + reward, kRewardBanner);
     }
 }
 
@@ -129,7 +129,7 @@ void OpenWorldStory::FinishChapter(int coins, int gems, const std::string& rewar
                                       StoryCards::EndingsCount(), reward),
                                kEndingBanner);
     } else {
-        OpenWorldMap::Announce(Loc::T(quest.title + " complete!") + "  " + reward, kRewardBanner);
+        OpenWorldMap::Announce(Loc::T(Format("{0} complete!", quest.title)) + "  " + reward, kRewardBanner);
         StartMain(done, kBetweenChapters);
     }
 }

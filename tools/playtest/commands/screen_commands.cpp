@@ -46,6 +46,8 @@ void Watch(CommandCall call) {
 void AddScreenCommands(Driver& driver) {
     driver.Add("until TEXT SECONDS", WaitForText);
     driver.Add("texts", ReportTexts);
+    driver.Add("listen", [](CommandCall call) { call.game.Listen(); });
+    driver.Add("heard FILE", [](CommandCall call) { call.game.WriteHeard(call.arguments.Text()); });
     driver.Add("shot FILE", [](CommandCall call) { call.game.Shot(call.arguments.Text()); });
     driver.Add("size WIDTH HEIGHT", Resize);
     driver.Add("camera off|X Y Z PITCH YAW [FOV]", PlaceCamera);

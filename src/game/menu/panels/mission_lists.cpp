@@ -80,7 +80,7 @@ Mission AchievementMission(const Achievement& achievement) {
                     .value = std::min(achievement.count(), achievement.goal),
                     .goal = achievement.goal};
     if (!achievement.skin.empty())
-        mission.subtitle = Dotted(mission.subtitle, Loc::T("Unlocks the " + achievement.skin + " skin"));
+        mission.subtitle = Dotted(mission.subtitle, Loc::T(Format("Unlocks the {0} skin", achievement.skin)));
 
     const Standing standing = StandingOf(&achievement);
     if (standing == Standing::Claimed) {

@@ -25,7 +25,7 @@ std::string Counted(int count, std::string_view thing) {
 CardFace FaceOf(const Reward& reward) {
     const std::string gold = reward.coins > 0 ? Loc::T(Format("+{0:N0} gold", reward.coins)) : "";
     const std::string extra = reward.gems > 0 ? Loc::T(Format("+{0:N0} gems", reward.gems)) : gold;
-    if (!reward.skin.empty()) return {Loc::T(reward.skin + " skin"), "icon_itemicon_gift1_Purple", extra};
+    if (!reward.skin.empty()) return {Loc::T(Format("{0} skin", reward.skin)), "icon_itemicon_gift1_Purple", extra};
     if (reward.spins > 0) return {Counted(reward.spins, "spin"), "set_icon_menu_00_chest", extra};
     if (reward.keys > 0) return {Counted(reward.keys, "key"), "icon_itemicon_key_bronze", extra};
     if (reward.tickets > 0) return {Loc::T(Format("{0} tickets", reward.tickets)), "icon_itemicon_tv", extra};

@@ -155,7 +155,7 @@ void ProgressPanel::AddAchievementRow(const OpenWorldProgress::Achievement& achi
     UiKit::RowText(row, task, 26, done ? Good() : TextCol(), PanelParts::BesideEmblem(kEmblemSize), 300, Align::Left);
 
     std::string prize = "+" + Loc::T(Format("{0} gems", achievement.gems));
-    if (!achievement.skin.empty()) prize += "\n" + RichText::Scaled(Loc::T(achievement.skin + " skin"), 80);
+    if (!achievement.skin.empty()) prize += "\n" + RichText::Scaled(Loc::T(Format("{0} skin", achievement.skin)), 80);
     if (done) prize = RichText::Colored("DONE", Good()) + "\n" + RichText::Scaled(prize, 70);
     RichLabel& label = UiKit::RowText(row, prize, 24, Gold(), 0, 26, Align::Right);
     label.bold = true;

@@ -81,7 +81,8 @@ void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
         dialogue.Say(HintOfKael());
     }
 
-    const std::string skin = firstTime && !reached.skin.empty() ? "  " + Loc::T(reached.skin + " skin unlocked!") : "";
+    const std::string skin =
+        firstTime && !reached.skin.empty() ? "  " + Loc::T(Format("{0} skin unlocked!", reached.skin)) : "";
     OpenWorldMap::Announce(Loc::T("Ending") + ": " + Loc::T(reached.title) + skin, kEndingBanner);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
 }

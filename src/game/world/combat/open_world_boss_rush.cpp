@@ -100,8 +100,8 @@ void OpenWorldBossRush::Win() {
 void OpenWorldBossRush::Lose() {
     GameEvents::ModeResult("BossRush", "failed", time);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::GameOver);
-    End(vandrel::Format("{0} {1}.  {2}: {3}/{4}", Loc::T("You fell to"), Loc::T(Bosses[std::max(index, 0)].name),
-                        Loc::T("Bosses beaten"), beaten, kBossCount));
+    End(Loc::T(vandrel::Format("You fell to {0}.  Bosses beaten: {1}/{2}", Bosses[std::max(index, 0)].name, beaten,
+                               kBossCount)));
 }
 
 }  // namespace vandrel

@@ -65,7 +65,7 @@ std::string OpenWorldBounties::JobText(Job job) {
         case Kind::Items: return Format("Grab {0} power-ups", job.target);
         case Kind::Dives: return Format("Earn {0} dive boosts", job.target);
         case Kind::Burn: return Format("Burn {0} things", job.target);
-        case Kind::Race: return Format("Finish {0} ring race{1}", job.target, job.target > 1 ? "s" : "");
+        case Kind::Race: return job.target > 1 ? Format("Finish {0} ring races", job.target) : "Finish 1 ring race";
         case Kind::RaceGold: return "Beat a gold race time";
         default: return {};
     }
