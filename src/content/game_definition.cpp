@@ -22,6 +22,7 @@
 #include "game/dragon/dragon_upgrade_applier.h"
 #include "game/dragon/game_feel.h"
 #include "game/levels/missions/mission_director.h"
+#include "game/menu/dragon_trial.h"
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
@@ -74,6 +75,7 @@ void AfterFirstScene() {
     LevelUpNotice::Boot();
     GameFeel::Boot();
     MissionDirector::Boot();
+    DragonTrial::Boot();
     DragonUpgradeApplier::Boot();
     OpenWorldAtlas::Boot();
     OpenWorldElites::Boot();

@@ -56,6 +56,7 @@ void HomeDragonShowcase::OnUpdate() {
         return;
     }
     cam->SetEnabled(image->IsActiveAndEnabled());
+    for (Light* light : lights) light->SetEnabled(cam->IsEnabled());
     if (!cam->IsEnabled()) return;
     FitPicture();
     FollowSelection();
@@ -63,7 +64,7 @@ void HomeDragonShowcase::OnUpdate() {
 }
 
 void HomeDragonShowcase::BuildView() {
-    const Object* buttons = FindObject("HomeMenu", Inactive::Include);
+    const Object* buttons = FindObject(host, Inactive::Include);
     if (!buttons) return;
     AddPicture(*buttons->Parent());
 
@@ -85,7 +86,7 @@ void HomeDragonShowcase::AddPicture(Object& homePage) {
     Object& picture = UiRect::Create("Dragon Showcase", &homePage).Owner();
     const Object* background = homePage.FindChild("Background");
     picture.SetSiblingIndex(background ? background->SiblingIndex() + 1 : 0);
-    RectOf(picture).Place(kAnchor, {}, {});
+    RectOf(picture).Place(anchor, {}, {});
 
     image = picture.Add<TextureImage>();
     image->texture = Texture::CreateTarget(kPicturePixels, kPicturePixels);
@@ -103,6 +104,7 @@ void HomeDragonShowcase::AddLight(std::string name, Quat rotation, Color color, 
     light.intensity = intensity;
     light.cullingMask = MaskOf(layer);
     light.castsShadows = false;
+    lights.emplace_back(light);
 }
 
 void HomeDragonShowcase::FitPicture() {
@@ -114,7 +116,8 @@ void HomeDragonShowcase::FollowSelection() {
     check -= Time::RealDelta();
     if (check > 0) return;
     check = kCheckSeconds;
-    const int index = Clamp(Preferences::GetInt(selectionKey), 0, static_cast<int>(roster.size()) - 1);
+    const int wanted = shownDragon ? shownDragon() : Preferences::GetInt(selectionKey);
+    const int index = Clamp(wanted, 0, static_cast<int>(roster.size()) - 1);
     std::string skin = OpenWorldProgress::EquippedSkin();
     if (index != shownIndex || skin != shownSkin) Show(index, std::move(skin));
 }
@@ -126,7 +129,7 @@ void HomeDragonShowcase::Show(int index, std::string skin) {
     const Object* dragon = Templates::Find(roster[index]);
     if (!dragon) return;
 
-    model = dragon->Clone(Stage, YawRotation(150), &Owner());
+    model = dragon->Clone(stage, YawRotation(150), &Owner());
     model->SetName("Showcase Dragon");
     model->SetLayerOfTree(layer);
     OpenWorldProgress::ApplySkin(*model);
@@ -137,7 +140,7 @@ void HomeDragonShowcase::FrameModel() {
     const Bounds bounds = MeshBoundsOf(*model);
     const float radius = Length(bounds.HalfSize());
     // She turns about the stage, wherever the middle of her bounds lies just now.
-    const Vec3 center = WithY(Stage, bounds.Center().y);
+    const Vec3 center = WithY(stage, bounds.Center().y);
     cam->Owner().SetPosition(center + Vec3(0, 0.3f, -kCameraDistance) * radius);
     cam->Owner().LookAt(center + Vec3(0, 0.05f * radius, 0));
 }

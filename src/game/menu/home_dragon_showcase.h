@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/gui/gui.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 
 namespace vandrel {
 
@@ -17,6 +20,13 @@ public:
 
     /// The preference that holds the chosen index.
     std::string selectionKey;
+    /// When set, the dragon to show instead of the stored choice.
+    std::function<int()> shownDragon;
+    /// The picture goes on the parent of the object of this name.
+    std::string host = "HomeMenu";
+    Vec2 anchor = kAnchor;
+    /// Where her copy turns. Two showcases stand further apart than a camera sees.
+    Vec3 stage = Stage;
     /// For each dragon, the name of a template that only shows her.
     std::vector<std::string> roster;
     float turnSpeed = 14;  ///< Degrees per second.
@@ -38,6 +48,8 @@ private:
     Ref<TextureImage> image;
     Ref<Camera> cam;
     Ref<Object> model;
+    /// Lit only while the picture shows, so that another showcase's dragon is not lit twice.
+    std::vector<Ref<Light>> lights;
     int shownIndex = -1;
     std::string shownSkin;
     int layer = -1;

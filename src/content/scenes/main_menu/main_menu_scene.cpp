@@ -1,6 +1,7 @@
 #include "content/scenes/main_menu/main_menu_scene.h"
 
 #include "content/scenes/main_menu/backdrop.h"
+#include "content/scenes/main_menu/dragon_page.h"
 #include "content/scenes/main_menu/front_pages.h"
 #include "content/scenes/main_menu/home_page.h"
 #include "content/scenes/main_menu/level_select_page.h"
@@ -72,6 +73,7 @@ void BuildMainMenu() {
 
     AddModePage(menu);
     AddLevelSelectPage(menu);
+    AddDragonPage(menu);
     AddOptionsPage(menu);
     AddPanels(menu);
     AddMissionsPage(menu);
