@@ -90,6 +90,10 @@ Routine RewardVideoButton::CanWatchAd() {
     rewardButton->clicked.Connect(this, &RewardVideoButton::WatchRewardAd);
 }
 
+void RewardVideoButton::OnEnable() {
+    if (armWhenShown && rewardButton) Run(CanWatchAd());
+}
+
 bool RewardVideoButton::CanShowRewardedAd() const { return AdPacing::RewardedReady(); }
 
 void RewardVideoButton::WatchRewardAd() {

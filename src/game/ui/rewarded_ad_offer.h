@@ -39,6 +39,8 @@ class RewardVideoButton : public Component {
 public:
     Ref<Button> rewardButton;
     int rewardCoins = 0;
+    /// Waits for a video each time it shows, so that the scene need not start CanWatchAd.
+    bool armWhenShown = false;
     /// After the coins of a watched video were granted.
     Signal<> callback;
 
@@ -50,6 +52,9 @@ public:
     void GiveRewardAfterVideo();
     void GiveSpinAfterVideo();
     void GiveRewardAdCurrency();
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace vandrel

@@ -6,6 +6,7 @@
 #include "content/scenes/main_menu/home_page.h"
 #include "content/scenes/main_menu/level_select_page.h"
 #include "content/scenes/main_menu/panels.h"
+#include "content/scenes/main_menu/shop_page.h"
 #include "content/scenes/services.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/scene/assets.h"
@@ -74,6 +75,7 @@ void BuildMainMenu() {
     AddModePage(menu);
     AddLevelSelectPage(menu);
     AddDragonPage(menu);
+    AddShopPages(menu);
     AddOptionsPage(menu);
     AddPanels(menu);
     AddMissionsPage(menu);

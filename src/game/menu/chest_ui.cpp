@@ -1,0 +1,183 @@
+#include "game/menu/chest_ui.h"
+
+#include <cmath>
+
+#include "engine/device/preferences.h"
+#include "engine/math/format.h"
+#include "engine/render/particles.h"
+#include "game/core/game_events.h"
+#include "game/core/loc.h"
+#include "game/core/wallet.h"
+#include "game/menu/sound_manager.h"
+#include "game/menu/tower_defense_main_menu.h"
+#include "game/ui/model_window.h"
+#include "toolkit/tween/tween.h"
+
+namespace vandrel {
+namespace {
+
+int PaidRewardsOf(const Chest& chest) { return std::min<int>(2, std::ssize(chest.rewards)); }
+
+bool IsWithin(const Object& object, const Object& ancestor) {
+    for (const Object* up = &object; up; up = up->Parent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
+void SetShown(Object* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+/// From its start: a small pop.
+void Replay(Object* animated) {
+    if (!animated) return;
+    Tweens::Kill(*animated);
+    animated->SetLocalScale(0.6f);
+    Tweens::Scale(*animated, Vec3(1), {.seconds = 0.35f, .ease = Ease::OutBack});
+}
+
+}  // namespace
+
+std::string Chest::DisplayName() const { return Loc::T(name == "Sliver" ? "Silver" : name) + " Chest"; }
+
+int ChestUI::Unpaid() const { return owed < 0 ? 0 : PaidRewardsOf(chest[owed]) - paid; }
+
+void ChestUI::OnStart() {
+    SetShown(RewardObject, false);
+    SetShown(closeChestImage ? &closeChestImage->Owner() : nullptr, true);
+    SetShown(openChestImage ? &openChestImage->Owner() : nullptr, false);
+    if (!claimRewardButton || !claimRewardButton->Owner().Parent()) return;
+    // Whatever lies over the claim button lets the taps through.
+    for (Graphic* graphic : claimRewardButton->Owner().Parent()->GetAllBelow<Graphic>(Inactive::Include)) {
+        if (!IsWithin(graphic->Owner(), claimRewardButton->Owner())) graphic->catchesPointer = false;
+    }
+}
+
+void ChestUI::OnDisable() { PayTheRest(); }
+
+void ChestUI::PurchaseChestButtonClick(int chestNumber) {
+    if (chestNumber < 0 || chestNumber >= std::ssize(chest)) return;
+    Preferences::SetInt(kChestKey, chestNumber);
+    const Chest& bought = chest[chestNumber];
+    ModelWindowAsset::CreateModelWindow(
+        Loc::T("Open chest"),
+        Loc::T(Format("Open the {0} for {1} gems?", bought.DisplayName(), bought.priceToPurchaseChest)), Loc::T("Open"),
+        Loc::T("Cancel"), [self = Ref(this)] {
+            if (self) self->Purchase();
+        });
+}
+
+void ChestUI::Purchase() {
+    const int n = Preferences::GetInt(kChestKey);
+    if (n < 0 || n >= std::ssize(chest)) return;
+    const Chest& bought = chest[n];
+    if (!Wallet::TrySpendGems(bought.priceToPurchaseChest)) {
+        ModelWindowAsset::CreateModelWindow(Loc::T("Not enough gems"),
+                                            Loc::T("Not enough gems for the " + bought.DisplayName() + "."),
+                                            Loc::T("Shop"), Loc::T("Back"), [menu = mainMenu] {
+                                                if (menu) menu->ShowShopMenu();
+                                            });
+        return;
+    }
+    PayTheRest();
+    OpenChest(n);
+    owed = n;
+    paid = 0;
+    GameEvents::Spend("chest_" + bought.name, "gems", bought.priceToPurchaseChest);
+}
+
+void ChestUI::OpenChest(int chestNumber) {
+    if (chestNumber < 0 || chestNumber >= std::ssize(chest)) return;
+    Preferences::SetInt(kChestKey, chestNumber);
+    const Chest& shown = chest[chestNumber];
+    if (openChestImage) openChestImage->sprite = shown.openedChestImage;
+    if (closeChestImage) closeChestImage->sprite = shown.closedChestImage;
+    SetShown(closeChestImage ? &closeChestImage->Owner() : nullptr, true);
+    SetShown(openChestImage ? &openChestImage->Owner() : nullptr, false);
+    SetShown(RewardObject, false);
+    // A chest opened afresh starts at its first reward, however the last one was left.
+    rewardArryOrder = 0;
+    if (claimRewardButton) claimRewardButton->interactable = true;
+    if (mainMenu) mainMenu->OpenChestPage();
+}
+
+void ChestUI::ClaimNextReward() {
+    const int n = Preferences::GetInt(kChestKey);
+    if (n < 0 || n >= std::ssize(chest)) return;
+    const Chest& opened = chest[n];
+    if (rewardArryOrder >= std::ssize(opened.rewards)) {
+        owed = -1;
+        rewardArryOrder = 0;
+        CloseRewardUI();
+        return;
+    }
+    // Only the chest that was bought pays; a page shown again without a purchase shows its rewards for nothing.
+    if (owed == n && rewardArryOrder == paid && paid < PaidRewardsOf(opened)) Credit(paid);
+
+    const reward& next = opened.rewards[rewardArryOrder];
+    if (claimRewardButton) claimRewardButton->interactable = false;
+    SetShown(RewardObject, true);
+    Replay(chestImageAnimation);
+    Replay(rewardTextAnimation);
+    SetShown(openChestImage ? &openChestImage->Owner() : nullptr, true);
+    SetShown(closeChestImage ? &closeChestImage->Owner() : nullptr, false);
+    if (OpenChestParticles) {
+        OpenChestParticles->Owner().SetActive(true);
+        OpenChestParticles->Play();
+    }
+    if (rewardCoinsText) rewardCoinsText->text = Format("{0} {1}", next.rewardCredits, next.rewardNameString);
+    StopRoutine(counting);
+    counting = Run(CountUp(next));
+}
+
+void ChestUI::Credit(int rewardIndex) {
+    const int amount = chest[owed].rewards[rewardIndex].rewardCredits;
+    if (rewardIndex == 0) Wallet::Pay(amount);
+    if (rewardIndex == 1) Wallet::Pay(0, amount);
+    paid = rewardIndex + 1;
+}
+
+void ChestUI::PayTheRest() {
+    if (owed < 0) return;
+    while (paid < PaidRewardsOf(chest[owed])) Credit(paid);
+    owed = -1;
+    rewardArryOrder = 0;
+}
+
+Routine ChestUI::CountUp(reward shown) {
+    if (rewardCoinsImage) rewardCoinsImage->sprite = shown.rewardSprite;
+    float t = 0;
+    float sinceSound = kCoinSoundSeconds;
+    while (t < kCountSeconds) {
+        if (sinceSound >= kCoinSoundSeconds) {
+            PlayCoinsSound();
+            sinceSound = 0;
+        }
+        const float share = std::clamp(t / kCountSeconds, 0.0f, 1.0f);
+        if (rewardCoinsText)
+            rewardCoinsText->text = std::to_string(static_cast<int>(std::nearbyint(share * shown.rewardCredits)));
+        co_await NextFrame();
+        t += Time::RealDelta();
+        sinceSound += Time::RealDelta();
+    }
+    if (rewardCoinsText) rewardCoinsText->text = std::to_string(shown.rewardCredits);
+    ++rewardArryOrder;
+    if (OpenChestParticles) OpenChestParticles->Owner().SetActive(false);
+    if (claimRewardButton) claimRewardButton->interactable = true;
+}
+
+void ChestUI::OpenRewardUI() {
+    if (mainMenu) mainMenu->OpenChestPage();
+}
+
+void ChestUI::CloseRewardUI() {
+    if (!mainMenu) return;
+    // Back to the shop, forgetting the chest page, so that the back key from there leads home.
+    if (mainMenu->ShopSelectMenu) return mainMenu->Back(*mainMenu->ShopSelectMenu);
+    mainMenu->ShowShopMenu();
+}
+
+void ChestUI::PlayCoinsSound() { Quillon::SoundManager::Play(&Quillon::SoundManager::coin); }
+
+}  // namespace vandrel
