@@ -130,10 +130,16 @@ TEST_F(MenuPanelsPlay, ASkillCanBeBoughtWithExactlyItsPrice) {
 }
 
 TEST_F(MenuPanelsPlay, TheJournalOffersHatchlingsOnlyAfterTheStory) {
+    const auto eggs = [this] {
+        return std::ranges::count_if(ObjectsNamed("Picture"), [](const Object* picture) {
+            return picture->Get<Image>()->sprite->name == "icon_egg_gold";
+        });
+    };
     StoryProgress::RecordChaptersDone(3);
     GoHome();
     Go("JOURNAL");
     EXPECT_TRUE(Shows("Pip") && !CanTap("Fly with me"));
+    EXPECT_EQ(eggs(), 2) << "Ember and Pip are home, still in their shells";
     Go("Lore");
     EXPECT_TRUE(Shows("???   Find a hidden lore stone") && !Shows("Pip"));
     EXPECT_TRUE(Shows(Format("Journal {0}/38", JournalData::UnlockedCount())));
@@ -141,6 +147,7 @@ TEST_F(MenuPanelsPlay, TheJournalOffersHatchlingsOnlyAfterTheStory) {
     StoryProgress::RecordStoryDone();
     JournalData::SetPick(0);
     Go("Family");
+    EXPECT_EQ(eggs(), 0) << "hatched";
     Go("Fly with me");
     EXPECT_EQ(JournalData::Pick(), 1);
     EXPECT_THAT(ObjectsNamed("Flying with you"), testing::SizeIs(1));

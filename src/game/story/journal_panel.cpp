@@ -81,7 +81,9 @@ void JournalPanel::AddUnlockedRow(const Entry& entry) {
     const SectionLook& look = kSections[static_cast<int>(section)];
 
     UiRect& row = UiKit::ListRow(list, 150, true);
-    PanelParts::RowEmblem(row, hatchling >= 0 ? "icon_egg_gold" : look.icon, look.frame, kEmblemSize);
+    // A hatchling is an egg until the story's end hatches it.
+    const bool egg = hatchling >= 0 && !JournalData::CanPick();
+    PanelParts::RowEmblem(row, egg ? "icon_egg_gold" : look.icon, look.frame, kEmblemSize);
     const std::string text =
         RichText::Bold(Loc::T(entry.title)) + "\n" + RichText::Aside(Loc::T(entry.text), Muted(), kAsidePercent);
     UiKit::RowText(row, text, kTextSize, TextCol(), kTextInset, canFly ? 330 : 30, Align::Left);
