@@ -1,5 +1,6 @@
 #include "support/story.h"
 
+#include "engine/render/quality.h"
 #include "game/core/storm_state.h"
 #include "game/core/wallet.h"
 #include "game/dragon/enemies/boss_telegraph.h"
@@ -229,6 +230,24 @@ TEST_F(StoryPlay, AnEscortFetchesAStragglerAndIsFinishedAloneOnceDead) {
     EXPECT_EQ(track.target, Story().PlacePos("escort4"));
     JumpTo(*track.target + kUp * 30.0f);
     EXPECT_TRUE(IsAt(Kind::Say));
+}
+
+TEST_F(StoryPlay, RaidersWhoSpeakShowTheirFaces) {
+    const auto face = [] { return FindObject("Portrait") != nullptr; };
+    Quality::SetLevel(2);
+    Choose(0, 0, 0);
+    BeginSideQuest("scorch2");
+    Until("the mother who spared me", 3);
+    EXPECT_TRUE(Shows("Side: Safe Passage"));
+    EXPECT_FALSE(Shows("Safe Passage -")) << "nothing to do yet, so nothing after the title";
+    RushUntil([this] { return Shows("Ambush! They found me!"); });
+    EXPECT_TRUE(face()) << "the one she escorts";
+    RushUntil([this] { return Shows("Home. Thank you, mother."); });
+    EXPECT_TRUE(face()) << "on his way home";
+
+    Begin(1);
+    RushUntil([this] { return Shows("I only carried it"); });
+    EXPECT_TRUE(face()) << "the raider who lies beaten";
 }
 
 TEST_F(StoryPlay, AnOrbOpensItsMemoryWhichHoldsTheChapterAndTakesItsStormAlong) {

@@ -34,7 +34,12 @@ std::string OpenWorldStory::MainLineText() const {
 }
 
 std::string OpenWorldStory::SideLineText() const {
-    if (side) return Format(Loc::T("Side: {0} - {1}"), Loc::T(side->quest->title), Objective(*side));
+    if (side) {
+        const std::string title = Loc::T(side->quest->title);
+        const std::string objective = Objective(*side);
+        return objective.empty() ? Format(Loc::T("Side: {0}"), title)
+                                 : Format(Loc::T("Side: {0} - {1}"), title, objective);
+    }
     if (!IsPaused() || givers.empty()) return {};
     std::vector<std::string> titles;
     for (const Giver& giver : givers) titles.push_back(Loc::T(giver.quest->title));
@@ -81,17 +86,23 @@ Object* OpenWorldStory::SpeakerBody(std::string_view speaker) const {
     }
     if (speaker != "Raider" && speaker != kChiefName) return nullptr;
 
+    // Whoever speaks for the raiders is one of them: of this step, the one who flies with her, or one who has just
+    // fallen and begs.
     Object* nearest = nullptr;
     float range = kSpeakerRange;
+    const auto consider = [&](const Creature* raider) {
+        if (!raider || raider->Name() == kYoungAshkaName) return;
+        if (speaker == kChiefName && raider->Name() != kChiefName) return;
+        if (const float distance = PlayerDistance(raider->Position()); distance < range) {
+            nearest = &raider->Owner();
+            range = distance;
+        }
+    };
     for (const Track* track : {MainTrack(), SideTrack()}) {
         if (!track) continue;
-        for (const Creature* raider : track->enemies) {
-            if (!raider || (speaker == kChiefName && raider->Name() != kChiefName)) continue;
-            if (const float distance = PlayerDistance(raider->Position()); distance < range) {
-                nearest = &raider->Owner();
-                range = distance;
-            }
-        }
+        std::ranges::for_each(track->enemies, consider);
+        consider(track->flyer);
+        std::ranges::for_each(track->lastCast, consider);
     }
     return nearest;
 }

@@ -39,6 +39,8 @@ void OpenWorldStory::Cleanup(Track& track) {
         if (object) object->Destroy();
     }
     if (track.flyer) FlyAway(*track.flyer);
+    track.lastCast = track.enemies;
+    if (track.flyer) track.lastCast.push_back(track.flyer);
     static_cast<StoryStepState&>(track) = {};
 }
 

@@ -54,6 +54,8 @@ struct StoryTrack : StoryStepState {
 
     const StoryData::Quest* quest;
     int step = -1;
+    /// The raiders and the flyer of the step before, who may still have a word to say while their bodies last.
+    std::vector<Ref<Creature>> lastCast;
     float startTime = 0;
     int raidersDefeated = 0;
     Ref<Object> egg;
