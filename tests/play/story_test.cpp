@@ -6,6 +6,7 @@
 #include "game/dragon/enemies/boss_telegraph.h"
 #include "game/world/explore/open_world_burnables.h"
 #include "game/world/open_world_atlas.h"
+#include "game/world/open_world_day_cycle.h"
 #include "toolkit/creature/damage.h"
 
 namespace vandrel {
@@ -230,6 +231,19 @@ TEST_F(StoryPlay, AnEscortFetchesAStragglerAndIsFinishedAloneOnceDead) {
     EXPECT_EQ(track.target, Story().PlacePos("escort4"));
     JumpTo(*track.target + kUp * 30.0f);
     EXPECT_TRUE(IsAt(Kind::Say));
+}
+
+TEST_F(StoryPlay, TheStoryStaysInTheWorldAfterItsEnd) {
+    Choose(0, 1, 0);
+    StoryProgress::RecordStoryDone();
+    Begin(7);
+    EXPECT_EQ(ObjectsNamed("Your Hatchling").size(), 5u);
+    EXPECT_TRUE(ObjectsNamed("Story Egg").empty());
+    EXPECT_FALSE(Story().MainTrack());
+    EXPECT_TRUE(Shows("Ashka's Clutch: the end. Fly free, or start again from the menu."));
+    EXPECT_TRUE(FindObject("Side Quest: Epilogue: First Flight"));
+    EXPECT_EQ(Find<OpenWorldBurnables>()->CharNear(Story().PlacePos("forestRaiders"), 100), 0) << "burned for good";
+    EXPECT_NEAR(Find<OpenWorldDayCycle>()->TimeOfDay(), 0.9, 0.01);
 }
 
 TEST_F(StoryPlay, RaidersWhoSpeakShowTheirFaces) {
