@@ -66,6 +66,15 @@ TEST_F(TowerRulesTest, EveryBaseCountsAndALossIsFinal) {
     EXPECT_EQ(level.State(), LevelState::Lose);
 }
 
+EndGameScreen& AddEndScreen() {
+    auto& screen = Canvas::Create("End", {100, 100}).Owner().Add<EndGameScreen>();
+    screen.endGameCanvas = screen.Owner().Get<Canvas>();
+    screen.endGameMessageText = screen.Owner().Add<PlainLabel>();
+    screen.scorePanel = screen.Owner().Add<ScorePanel>();
+    screen.nextLevelButton = UiRect::Create("Next", &screen.Owner()).Owner().Add<Button>();
+    return screen;
+}
+
 TEST_F(TowerRulesTest, OnlyAWinIsSaved) {
     auto& manager = CreatePersistent<GameManager>("Game Manager");
     manager.levelList =
@@ -73,11 +82,7 @@ TEST_F(TowerRulesTest, OnlyAWinIsSaved) {
     for (const bool wins : {false, true}) {
         LoadScene("Isle");
         LevelManager& level = AddLevel(1);
-        auto& screen = Canvas::Create("End", {100, 100}).Owner().Add<EndGameScreen>();
-        screen.endGameCanvas = screen.Owner().Get<Canvas>();
-        screen.endGameMessageText = screen.Owner().Add<PlainLabel>();
-        screen.scorePanel = screen.Owner().Add<ScorePanel>();
-        screen.nextLevelButton = UiRect::Create("Next", &screen.Owner()).Owner().Add<Button>();
+        EndGameScreen& screen = AddEndScreen();
         Frames();
         level.homeBases[0]->TakeDamage(wins ? 0.5f : 10, {}, nullptr);
         level.BuildingCompleted();
@@ -86,6 +91,15 @@ TEST_F(TowerRulesTest, OnlyAWinIsSaved) {
         EXPECT_EQ(manager.IsLevelCompleted("1"), wins);
     }
     EXPECT_EQ(manager.GetStarsForLevel("1"), 2);
+}
+
+TEST_F(TowerRulesTest, ALevelWithoutARecordIsNamedAfterItsScene) {
+    LoadScene("RaidIsland");
+    LevelManager& level = AddLevel(1);
+    const EndGameScreen& screen = AddEndScreen();
+    Frames();
+    level.homeBases[0]->Kill();
+    EXPECT_EQ(screen.endGameMessageText->text, "RAID ISLAND FAILED!");
 }
 
 TEST(TowerScore, StarsFollowTheBasesHealth) {
