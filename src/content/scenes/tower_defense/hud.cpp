@@ -55,7 +55,7 @@ TowerSpawnButton& BuildCardTemplate() {
     return spawn;
 }
 
-BuildSidebar& AddSidebar(Object& hud, const LevelManager& level) {
+BuildSidebar& AddSidebar(Object& hud, LevelManager& level) {
     Image& tray = UiKit::Img(hud, "Sidebar", FindSprite("panel_dark"), true);
     tray.catchesPointer = true;
     const float cards = static_cast<float>(level.towerLibrary.configurations.size());
@@ -66,6 +66,10 @@ BuildSidebar& AddSidebar(Object& hud, const LevelManager& level) {
     row.childAlign = Align::Center;
     auto& sidebar = tray.Owner().Add<BuildSidebar>();
     sidebar.towerSpawnButton = BuildCardTemplate();
+    // Nothing is built once the raid is over, and the end screen needs the room.
+    level.levelStateChanged.Wire([shown = Ref(tray.Owner())](LevelState, LevelState state) {
+        shown->SetActive(state != LevelState::Win && state != LevelState::Lose);
+    });
     return sidebar;
 }
 

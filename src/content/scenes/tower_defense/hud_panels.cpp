@@ -63,6 +63,8 @@ void AddSelectionPanel(Object& hud, GameUI& ui) {
 
     const auto [upgrade, cost] = AddPriceButton(card, "UPGRADE", Style::Green, 158);
     upgrade.clicked.Wire(&panel, &TowerUI::UpgradeButtonClick);
+    // Too dear for now, but still to be read.
+    upgrade.colors.disabled = {0.78f, 0.74f, 0.8f};
     panel.upgradeButton = upgrade;
     display.upgradeCost = cost;
     const auto [sell, price] = AddPriceButton(card, "SELL", Style::Red, 68);

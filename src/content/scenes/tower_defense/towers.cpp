@@ -236,8 +236,8 @@ TowerPlacementGhost& BuildGhost(const TowerPlan& plan) {
     AddTowerModel(root, plan.kind, 0);
     AddBody(root, plan, kGhostLayer);
     auto& ghost = root.Add<TowerPlacementGhost>();
-    ghost.material = {.color = {0.75f, 1, 0.85f, 0.85f},
-                      .emission = {0.1f, 0.3f, 0.2f},
+    ghost.material = {.color = {0.5f, 1, 0.55f, 0.85f},
+                      .emission = {0.08f, 0.32f, 0.1f},
                       .blend = Material::Blend::Alpha,
                       .rim = 0.6f};
     ghost.invalidPositionMaterial = {
