@@ -1,5 +1,6 @@
 #include "content/scenes/tower_defense/island.h"
 #include "engine/input/input_feed.h"
+#include "game/core/time_hold.h"
 #include "game/levels/towerdefense/hud/game_ui.h"
 #include "game/levels/towerdefense/input/camera_rig.h"
 #include "support/fixtures.h"
@@ -183,6 +184,18 @@ TEST_F(TowerDefensePlay, TheViewPansAndZoomsWithinTheMap) {
     Frames();
     EXPECT_GT(Rig().ZoomDist(), Rig().furthestZoom);
     EXPECT_LT(Rig().ZoomDist(), Rig().furthestZoom + 2);
+}
+
+TEST_F(TowerDefensePlay, AFlickWhileTimeStandsStillLeavesTheViewWhereItIs) {
+    Vec3 dropped;
+    {
+        TimeHold stopped;
+        stopped.Stop();
+        Drag({400, 400}, {900, 300}, 0.1);
+        dropped = Rig().LookPosition();
+    }
+    Seconds(1);
+    EXPECT_EQ(Rig().LookPosition(), dropped);
 }
 
 TEST_F(TowerDefensePlay, RandomInputRaisesNoError) {
