@@ -195,7 +195,38 @@ TEST_F(MissionsPlay, HardModeToughensEachEnemyOnceOnTopOfItsChapterAndPaysGems) 
     EXPECT_EQ(HardModeProgress::LevelsCleared(), 1);
 }
 
-class MissionsLong : public MissionsPlay, public testing::WithParamInterface<int> {};
+class MissionsLong : public MissionsPlay, public testing::WithParamInterface<int> {
+protected:
+    struct FlightLog {
+        FollowResult result{};
+        int frames = 0;
+        std::size_t passed = 0;
+        /// Metres from the dragon to a checkpoint in the frame that it was passed.
+        float widestMiss = 0;
+        /// Metres flown in one frame.
+        float longestStep = 0;
+    };
+
+    /// Follows the mission through the pilot's controls and watches every frame of it.
+    FlightLog FlyTheRoute() {
+        FlightLog log;
+        Vec3 last = Pilot::Dragon().Center();
+        std::vector<Ref<Thing>> ahead(Mission().Route().begin(), Mission().Route().end());
+        log.result = Follow(*this, 600, [&] {
+            const Vec3 now = Pilot::Dragon().Center();
+            log.longestStep = std::max(log.longestStep, Distance(last, now));
+            for (auto checkpoint = ahead.begin(); checkpoint != ahead.end() && !(*checkpoint)->Owner().IsActive();) {
+                log.widestMiss = std::max(log.widestMiss, Distance((*checkpoint)->Position(), now));
+                ++log.passed;
+                checkpoint = ahead.erase(checkpoint);
+            }
+            last = now;
+            ++log.frames;
+            return false;
+        });
+        return log;
+    }
+};
 
 TEST_P(MissionsLong, ThePilotWinsEveryMissionOfTheChapter) {
     for (int id = 1; id <= MissionRules::kMissionCount; ++id) {
@@ -208,8 +239,15 @@ TEST_P(MissionsLong, ThePilotWinsEveryMissionOfTheChapter) {
         for (const Thing* checkpoint : Mission().Route())
             EXPECT_EQ(checkpoint->Name(), Format("Checkpoint {0}", ++number));
 
-        EXPECT_EQ(Follow(*this, 600), FollowResult::Ended);
+        const int limit = Find<ThingMonitor>()->levelTime;
+        const FlightLog flight = FlyTheRoute();
+        EXPECT_EQ(flight.result, FollowResult::Ended);
         EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted(std::to_string(id)));
+        EXPECT_EQ(flight.passed, Mission().Route().size());
+        EXPECT_LT(flight.widestMiss, 12) << "a checkpoint passed from afar";
+        EXPECT_LT(flight.longestStep, 2) << "she jumped";
+        EXPECT_LE(Mission().Elapsed(), limit);
+        EXPECT_GE(flight.frames * Playtest::kFrameSeconds, Mission().Elapsed() / 2) << "the clock ran without her";
         if (entry.kind == MissionRules::Kind::Canyon) {
             EXPECT_TRUE(Mission().BonusMet()) << "the route leads above the ceiling";
         }
