@@ -26,6 +26,8 @@ void OpenChest(Painter& painter, const Tone& boards, const Tone& metal);
 void Gift(Painter& painter, const Tone& paper);
 void Ticket(Painter& painter);
 void PrizeWheel(Painter& painter);
+/// Eight wedges, the first at the top, without a pointer.
+void WheelFace(Painter& painter);
 void FacetedStar(Painter& painter, const Tone& tone);
 void Trophy(Painter& painter, const Tone& metal);
 void Crown(Painter& painter);

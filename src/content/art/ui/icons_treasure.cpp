@@ -164,6 +164,20 @@ void Ticket(Painter& painter) {
     painter.Stamp(draw, {}, 0.98f, 20);
 }
 
+void WheelFace(Painter& p) {
+    const Tone wedges[] = {kRed, kYellow, kBlue, kGreen, kPurple, kOrange, kTeal, kPink};
+    p.Emboss(Disc({}, 40), kGold, 3);
+    p.Fill(Disc({}, 33.5f), kGold.edge);
+    float angle = 22.5f;
+    for (const Tone& tone : wedges) {
+        p.Fill(Polygon({{}, Polar(angle, 40), Polar(angle + 45, 40)}) & Disc({}, 32),
+               {Lerp(tone.base, tone.light, 0.4f), tone.base});
+        angle += 45;
+    }
+    for (int k = 0; k < 8; ++k) p.Emboss(Disc(Polar(22.5f + 45.0f * k, 36.5f), 1.6f), kPaper, 1);
+    p.Emboss(Disc({}, 8), kGold, 6);
+}
+
 void PrizeWheel(Painter& painter) {
     const Tone wedges[] = {kRed, kYellow, kBlue, kGreen, kPurple, kOrange, kTeal, kPink};
     const auto draw = [&](Painter& p) {

@@ -157,6 +157,7 @@ void Catalogue::AddTreasure() {
     for (const char* name : {"icon_star", "icon_star_grade_s"}) Icon(name, With(FacetedStar, kGold), kSharp);
     Icon("icon_star_empty", With(FacetedStar, kIron), kSharp);
     Icon("icon_spin", PrizeWheel);
+    Icon("prize_wheel", WheelFace, kLarge);
     Icon("set_icon_gold_1", CoinStack);
     Icon("set_icon_gold_2", CoinHoard);
     Icon("set_icon_gem_1", With(Gems, 1));

@@ -7,6 +7,7 @@
 #include "content/scenes/main_menu/level_select_page.h"
 #include "content/scenes/main_menu/panels.h"
 #include "content/scenes/main_menu/shop_page.h"
+#include "content/scenes/main_menu/spin_page.h"
 #include "content/scenes/services.h"
 #include "content/sounds/interface_sounds.h"
 #include "engine/scene/assets.h"
@@ -76,6 +77,7 @@ void BuildMainMenu() {
     AddLevelSelectPage(menu);
     AddDragonPage(menu);
     AddShopPages(menu);
+    AddSpinPage(menu);
     AddOptionsPage(menu);
     AddPanels(menu);
     AddMissionsPage(menu);
