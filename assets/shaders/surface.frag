@@ -16,7 +16,17 @@ float sunShare() {
     // Shadows fade towards the walls of their volume.
     vec3 reach = abs(vShadow - 0.5);
     float fade = saturate(max(reach.x, max(reach.y, reach.z)) * 8.0 - 3.0);
-    return max(texture(uShadowMap, vShadow), fade);
+#ifdef SOFT_SHADOWS
+    // Four filtered taps half a texel apart turn the map's staircase into a slope two texels wide.
+    vec2 spread = 0.5 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-spread.x, -spread.y, 0.0)) +
+                        texture(uShadowMap, vShadow + vec3(spread.x, -spread.y, 0.0)) +
+                        texture(uShadowMap, vShadow + vec3(-spread.x, spread.y, 0.0)) +
+                        texture(uShadowMap, vShadow + vec3(spread.x, spread.y, 0.0)));
+#else
+    float lit = texture(uShadowMap, vShadow);
+#endif
+    return max(lit, fade);
 }
 #endif
 

@@ -13,7 +13,7 @@ struct Preset {
 constexpr Preset kPresets[kLevelCount] = {
     {"Low", {.shadows = false, .pointLights = 1}},
     {"Medium", {.pointLights = 2}},
-    {"High", {.antialiasing = true}},
+    {"High", {.softShadows = true, .antialiasing = true}},
 };
 
 int current = kHigh;

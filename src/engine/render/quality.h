@@ -7,6 +7,8 @@ namespace vandrel {
 struct QualitySettings {
     bool shadows = true;
     float shadowDistance = 150;  ///< Metres.
+    /// Edges two texels of the shadow map wide, for four lookups a pixel instead of one.
+    bool softShadows = false;
     /// Multiplies the distances at which meshes turn simpler or vanish.
     float lodBias = 1;
     int pointLights = 4;

@@ -133,6 +133,33 @@ TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {
     }
 }
 
+TEST_F(GraphicsTest, AtHighQualityAShadowsEdgeSlopesOverMoreThanATexelOfItsMap) {
+    Quality::SetLevel(Quality::kHigh);
+    // Metres: the map's 1,024 texels span 1.2 times the shadow distance.
+    const float texel = 1.2f * Quality::Settings().shadowDistance / 1024;
+    AddSunlitGround();
+    // A slab 2 m up, whose side throws a straight edge along z = -5; the camera looks at it from under the slab's rim.
+    MeshBuilder slab;
+    slab.Box({}, {10, 0.5f, 10});
+    Place<MeshRenderer>(Vec3(0, 2, 0), slab.Build(), Material{.color = kWhite});
+    camera->Owner().SetPose({2, 1.5f, -7}, Euler(37, 0));
+    const Bitmap picture = Capture();
+
+    const auto brightness = [&](float z) {
+        const Vec3 pixel = camera->WorldToScreen({2, 0, z});
+        return picture.At(FloorToInt(pixel.x), FloorToInt(pixel.y)).r;
+    };
+    const float lit = brightness(-6), shaded = brightness(-4);
+    ASSERT_GT(lit, shaded + 50);
+    float slope = 0;
+    constexpr float kStep = 0.01f;
+    for (float z = -6; z < -4; z += kStep) {
+        const float share = (brightness(z) - shaded) / (lit - shaded);
+        if (share > 0.1f && share < 0.9f) slope += kStep;
+    }
+    EXPECT_GT(slope, 1.3f * texel) << "a staircase shows wherever the edge runs askew to the map";
+}
+
 TEST_F(GraphicsTest, LightsKeepToTheirRangeAndLayers) {
     AddSunlitGround();
     Find<Light>()->cullingMask = MaskOf(9);

@@ -7,8 +7,17 @@ namespace vandrel {
 namespace {
 
 /// A surface shader is built for each mix of these that is drawn, so that nothing pays for what it does not use.
-enum Feature : unsigned { kLit = 1, kShadowed = 2, kTextured = 4, kShiny = 8, kLamps = 16, kAtInfinity = 32 };
-constexpr const char* kFeatureNames[] = {"LIT", "SHADOWED", "TEXTURED", "SHINY", "LAMPS", "AT_INFINITY"};
+enum Feature : unsigned {
+    kLit = 1,
+    kShadowed = 2,
+    kTextured = 4,
+    kShiny = 8,
+    kLamps = 16,
+    kAtInfinity = 32,
+    kSoftShadows = 64
+};
+constexpr const char* kFeatureNames[] = {"LIT",   "SHADOWED",    "TEXTURED",    "SHINY",
+                                         "LAMPS", "AT_INFINITY", "SOFT_SHADOWS"};
 
 /// The block `View` of common.glsl.
 struct ViewBlock {
@@ -181,7 +190,9 @@ void ScenePass::DrawBatch(const Batch& batch, const LightRig& lights) {
         features |= kLit;
         if (lampCount > 0) features |= kLamps;
         if (material.rim > 0 || material.gloss > 0) features |= kShiny;
-        if (batch.receivesShadow && batch.stage <= Stage::Decal) features |= kShadowed;
+        if (batch.receivesShadow && batch.stage <= Stage::Decal) {
+            features |= Quality::Settings().softShadows ? kShadowed | kSoftShadows : kShadowed;
+        }
     }
     if (material.texture) {
         features |= kTextured;
