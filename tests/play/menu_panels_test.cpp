@@ -148,6 +148,10 @@ TEST_F(MenuPanelsPlay, TheJournalOffersHatchlingsOnlyAfterTheStory) {
     JournalData::SetPick(0);
     Go("Family");
     EXPECT_EQ(eggs(), 0) << "hatched";
+    EXPECT_EQ(std::ranges::count(ObjectsNamed("Picture"), JournalData::kHatchlingColors[1],
+                                 [](const Object* picture) { return picture->Get<Image>()->color; }),
+              1)
+        << "Pip in his own colour";
     Go("Fly with me");
     EXPECT_EQ(JournalData::Pick(), 1);
     EXPECT_THAT(ObjectsNamed("Flying with you"), testing::SizeIs(1));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/loc.h"
+#include "game/story/story_style.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/rich_text.h"
@@ -81,9 +82,17 @@ void JournalPanel::AddUnlockedRow(const Entry& entry) {
     const SectionLook& look = kSections[static_cast<int>(section)];
 
     UiRect& row = UiKit::ListRow(list, 150, true);
-    // A hatchling is an egg until the story's end hatches it.
-    const bool egg = hatchling >= 0 && !JournalData::CanPick();
-    PanelParts::RowEmblem(row, egg ? "icon_egg_gold" : look.icon, look.frame, kEmblemSize);
+    if (entry.title == "Kael") {
+        PanelParts::RowEmblem(row, "marker_dragon", look.frame, kEmblemSize).color = kKaelTint;
+    } else if (hatchling < 0) {
+        PanelParts::RowEmblem(row, look.icon, look.frame, kEmblemSize);
+    } else if (!JournalData::CanPick()) {
+        PanelParts::RowEmblem(row, "icon_egg_gold", look.frame, kEmblemSize);
+    } else {
+        // Hatched at the story's end, and as her model is tinted.
+        PanelParts::RowEmblem(row, "marker_dragon", look.frame, kEmblemSize).color =
+            JournalData::kHatchlingColors[hatchling];
+    }
     const std::string text =
         RichText::Bold(Loc::T(entry.title)) + "\n" + RichText::Aside(Loc::T(entry.text), Muted(), kAsidePercent);
     UiKit::RowText(row, text, kTextSize, TextCol(), kTextInset, canFly ? 330 : 30, Align::Left);

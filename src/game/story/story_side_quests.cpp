@@ -9,13 +9,13 @@
 #include "game/progress/open_world_progress.h"
 #include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
+#include "game/story/story_style.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/open_world_map.h"
 
 namespace vandrel {
 namespace {
 
-constexpr Color kKaelTint{0.45f, 0.6f, 1.25f};
 constexpr std::string_view kStormMemory = "mem_storm";
 /// Analytics numbers memories after the orbs.
 constexpr int kFirstMemoryNumber = 100;
