@@ -63,15 +63,25 @@ TEST_F(TowerAttacksTest, LedShellsHitMovingTargets) {
 }
 
 TEST_F(TowerAttacksTest, ALedStraightShotHitsWithoutSteering) {
-    for (const float acceleration : {0.0f, 15.0f}) {
-        Targetable& target = AddTarget({0, 0, 20}, {5, 0, 0});
+    const struct {
+        Vec3 position, velocity;
+        float speed, acceleration;
+    } cases[] = {{{0, 0, 20}, {5, 0, 0}, 20, 0},
+                 {{0, 0, 20}, {5, 0, 0}, 20, 15},
+                 {{-12, 0, 9}, {0, 0, -4}, 15, 0},
+                 {{8, 3, -15}, {-3, 0, 2}, 10, 25},
+                 {{0, -2, 30}, {0, 0, 6}, 30, 0}};
+    for (const auto& [position, velocity, speed, acceleration] : cases) {
+        Targetable& target = AddTarget(position, velocity);
         auto& shot = *ShotTemplate<LinearProjectile>(false).Owner().Clone().Get<LinearProjectile>();
-        shot.startSpeed = 20;
+        shot.startSpeed = speed;
         shot.acceleration = acceleration;
-        shot.FireAtPoint(
-            {}, Ballistics::CalculateLinearLeadingTargetPoint({}, target.Position(), {5, 0, 0}, 20, acceleration, 3));
-        Seconds(2);
-        EXPECT_TRUE(target.IsDead()) << acceleration;
+        shot.FireAtPoint({},
+                         Ballistics::CalculateLinearLeadingTargetPoint({}, position, velocity, speed, acceleration, 3));
+        Seconds(3);
+        EXPECT_TRUE(target.IsDead()) << position.x << ", " << position.z;
+        target.Owner().DestroyNow();
+        shot.Owner().DestroyNow();
     }
 }
 
