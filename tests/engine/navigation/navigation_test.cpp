@@ -115,6 +115,33 @@ TEST_F(NavigationTest, AnObstacleBlocksAPathUntilItGoes) {
     EXPECT_NEAR(agent.Position().z, 50, 0.1f);
 }
 
+TEST_F(NavigationTest, BoxesWithFlatTopsAreFloorsWhicheverWayTheyFaceAboutTheUpright) {
+    PlaceBox<NavArea>(0, 0, Vec3(300));
+    const struct {
+        float x, yaw, pitch;
+        bool floor;
+    } boxes[] = {{-80, 0, 0, true}, {0, 35, 0, true}, {80, 0, 60, false}};
+    for (const auto& box : boxes) {
+        BoxCollider& block = PlaceBox<BoxCollider>(box.x, 60, {30, 8, 30});
+        block.Owner().SetRotation(Euler(box.pitch, box.yaw));
+        const Vec3 top = At(box.x, 60) + kUp * 4.0f;
+        const auto floor = Navigation::Nearest(top, 1);
+        EXPECT_EQ(floor.has_value(), box.floor) << "box at " << box.x;
+        if (floor && box.floor) {
+            EXPECT_NEAR(floor->y, top.y, 0.5f) << "box at " << box.x;
+        }
+    }
+}
+
+TEST_F(NavigationTest, AnAreaThatMovesWhileItsTilesAreBakedEndsUpWhereItWent) {
+    NavArea& area = PlaceBox<NavArea>(0, 0, Vec3(40));
+    Frames(2);
+    area.Owner().SetPosition(At(120, 0));
+    Frames(200);
+    EXPECT_FALSE(Navigation::Nearest(At(0, 0), 2));
+    EXPECT_TRUE(Navigation::Nearest(At(120, 0), 2));
+}
+
 TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
     PlaceBox<NavArea>(0, 0, Vec3(60));
     NavAgent& a = Send(At(-20, 5), At(20, 5));

@@ -6,7 +6,7 @@ namespace vandrel {
 namespace {
 
 /// Counts rather than times, so that a game plays out the same on any machine.
-constexpr int kBakesPerFrame = 1;
+constexpr int kBakeStepsPerFrame = 1;
 constexpr int kReplansPerFrame = 16;
 /// A polygon's handle has 22 bits for these two.
 constexpr int kMaxTiles = 1 << 11;
@@ -48,6 +48,7 @@ void NavWorld::Reset() {
     mesh.reset();
     tiles.clear();
     waiting.clear();
+    underway.reset();
     settings = {};
     surveyed = false;
     ++version;
@@ -122,14 +123,29 @@ void NavWorld::BakeSome() {
     replansLeft = kReplansPerFrame;
     if (!IsBaking()) return;
 
-    const std::vector<Vec2> places = PlacesOfInterest();
-    const auto remoteness = [&](TileKey key) {
-        const Vec2 center = ReachOf(key).Center();
-        float nearest = kInfinity;
-        for (const Vec2& place : places) nearest = std::min(nearest, LengthSquared(place - center));
-        return nearest;
-    };
-    for (int i = 0; i < kBakesPerFrame && !waiting.empty(); ++i) Bake(std::ranges::min(waiting, {}, remoteness));
+    for (int i = 0; i < kBakeStepsPerFrame && !waiting.empty(); ++i) BakeStep();
+}
+
+void NavWorld::BakeStep() {
+    // A bake whose tile has since been baked, or is now wanted otherwise, is of no more use.
+    if (underway && (std::ranges::find(waiting, underway->key) == waiting.end() ||
+                     tiles[underway->key].wanted != underway->bake.Recipe())) {
+        underway.reset();
+    }
+    if (!underway) {
+        const std::vector<Vec2> places = PlacesOfInterest();
+        const auto remoteness = [&](TileKey key) {
+            const Vec2 center = ReachOf(key).Center();
+            float nearest = kInfinity;
+            for (const Vec2& place : places) nearest = std::min(nearest, LengthSquared(place - center));
+            return nearest;
+        };
+        const TileKey key = std::ranges::min(waiting, {}, remoteness);
+        underway.emplace(key, TileBake({key.first, key.second}, tiles[key].wanted, settings));
+    }
+    if (!underway->bake.Step()) return;
+    Finish(underway->key, underway->bake);
+    underway.reset();
 }
 
 void NavWorld::BakeNow(const Box2& region) {
@@ -140,11 +156,19 @@ void NavWorld::BakeNow(const Box2& region) {
 }
 
 void NavWorld::Bake(TileKey key) {
+    if (underway && underway->key == key) underway.reset();
+    TileBake bake({key.first, key.second}, tiles[key].wanted, settings);
+    while (!bake.Step()) {
+    }
+    Finish(key, bake);
+}
+
+void NavWorld::Finish(TileKey key, TileBake& bake) {
     std::erase(waiting, key);
     Tile& tile = tiles[key];
     Detach(tile);
-    tile.baked = tile.wanted;
-    tile.data = BakeTile({key.first, key.second}, tile.baked, settings);
+    tile.baked = bake.Recipe();
+    tile.data = bake.TakeData();
     Attach(tile);
     ++version;
 }

@@ -62,11 +62,20 @@ private:
     void AddObstacle(const RoundedBox& obstacle);
     Box2 ReachOf(TileKey key) const { return TileReach({key.first, key.second}, settings); }
     void Bake(TileKey key);
+    /// Takes the next step of the bake under way, or of a new one for the most wanted of the waiting tiles.
+    void BakeStep();
+    void Finish(TileKey key, TileBake& bake);
     void Attach(Tile& tile);
     void Detach(Tile& tile);
 
     std::map<TileKey, Tile> tiles;
     std::vector<TileKey> waiting;
+    struct Underway {
+        TileKey key;
+        TileBake bake;
+    };
+    /// A waiting tile whose bake has taken some of its steps.
+    std::optional<Underway> underway;
     std::optional<dtNavMesh> mesh;
     dtNavMeshQuery query;
     bool surveyed = false;

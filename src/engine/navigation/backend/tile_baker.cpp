@@ -26,10 +26,13 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 int RadiusInCells(const NavSettings& settings) { return CeilToInt(settings.agentRadius / settings.cellSize); }
 int BorderInCells(const NavSettings& settings) { return RadiusInCells(settings) + 3; }
 
-class TileBaker {
+}  // namespace
+
+class TileBake::Baker {
 public:
-    TileBaker(Int2 tileIndex, const NavSettings& navSettings)
-        : tile(tileIndex),
+    Baker(Int2 tileIndex, const TileRecipe& tileRecipe, const NavSettings& navSettings)
+        : recipe(tileRecipe),
+          tile(tileIndex),
           settings(navSettings),
           reach(TileReach(tile, settings)),
           column{FromXZ(reach.min, -kSearchHeight), FromXZ(reach.max, kSearchHeight)},
@@ -39,9 +42,19 @@ public:
           headroom(CeilToInt(settings.agentHeight / voxelHeight)),
           flattestUnwalkable(std::cos(Radians(settings.maxSlope))) {}
 
-    std::vector<unsigned char> Bake(const TileRecipe& recipe) {
-        return Voxelize() && FindFloors(recipe) && Triangulate() ? Pack() : std::vector<unsigned char>{};
+    /// The ground, the solids on it, the floors and their outline: each a share of the work.
+    bool Step() {
+        switch (stepsTaken++) {
+            case 0: return Gather();
+            case 1: return Voxelize() && FindFloors();
+            case 2: return Divide();
+            default: return Triangulate() && Pack();
+        }
     }
+
+    const TileRecipe recipe;
+    std::vector<unsigned char> data;
+    int stepsTaken = 0;
 
 private:
     Vec3 CellCenter(int x, int z, float y) const {
@@ -49,7 +62,8 @@ private:
     }
     unsigned char AreaFor(Vec3 normal) const { return normal.y > flattestUnwalkable ? RC_WALKABLE_AREA : RC_NULL_AREA; }
 
-    bool Voxelize() {
+    /// Copies the shapes, for a collider may go before the last of them is laid down.
+    bool Gather() {
         CollisionWorld::Proxies scenery = CollisionWorld::Get().Within(column, {.layers = settings.layers});
         std::erase_if(scenery, [](const ColliderProxy* proxy) { return !IsScenery(*proxy); });
         if (scenery.empty()) return false;
@@ -64,7 +78,19 @@ private:
                                  voxelHeight)) {
             return false;
         }
-        for (const ColliderProxy* proxy : scenery) AddShape(proxy->shape);
+        for (const ColliderProxy* proxy : scenery) {
+            if (proxy->shape.IsConvex()) {
+                solids.push_back(proxy->shape);
+            } else {
+                AddShape(proxy->shape);
+            }
+        }
+        return true;
+    }
+
+    bool Voxelize() {
+        for (const Shape& solid : solids) AddShape(solid);
+        solids.clear();
         rcFilterLowHangingWalkableObstacles(&context, climb, voxels);
         rcFilterWalkableLowHeightSpans(&context, headroom, voxels);
         return true;
@@ -94,6 +120,7 @@ private:
 
     /// Filled from underside to top, so that no floor is left inside a boulder.
     void AddSolid(const Shape& solid, int x, int z) {
+        if (AddUnderFlatTop(solid.Hull(), x, z)) return;
         // A probe as wide as the cell finds thin walls too.
         const float probe = settings.cellSize / 2;
         const Bounds bounds = Grown(solid.WorldBounds(), settings.cellSize);
@@ -103,27 +130,40 @@ private:
         AddSpan(x, z, underside.value_or(*top).point.y, *top);
     }
 
+    /// Where an upright box is flat on top, the probes would meet it straight above and below the cell's centre. That
+    /// spares the casts over most of a large box.
+    bool AddUnderFlatTop(const RoundedBox& box, int x, int z) {
+        constexpr float kUpright = 1 - 1e-6f;
+        if (Dot(box.rotation * kUp, kUp) < kUpright) return false;
+        const Vec3 center = CellCenter(x, z, box.center.y);
+        const Vec3 local = Inverse(box.rotation) * (center - box.center);
+        if (std::abs(local.x) > box.halfSize.x || std::abs(local.z) > box.halfSize.z) return false;
+        const float height = box.halfSize.y + box.radius;
+        AddSpan(x, z, box.center.y - height, {WithY(center, box.center.y + height), kUp});
+        return true;
+    }
+
     void AddSpan(int x, int z, float bottom, const SurfacePoint& top) {
         const auto rung = [&](float y) { return RoundToInt((y - column.min.y) / voxelHeight); };
         const int high = Clamp(rung(top.point.y), 1, RC_SPAN_MAX_HEIGHT);
         rcAddSpan(&context, voxels, x, z, Clamp(rung(bottom), 0, high - 1), high, AreaFor(top.normal), climb);
     }
 
-    bool FindFloors(const TileRecipe& recipe) {
+    bool FindFloors() {
         if (!rcBuildCompactHeightfield(&context, headroom, climb, voxels, floors)) return false;
         for (int z = 0; z < side; ++z) {
             for (int x = 0; x < side; ++x) {
                 const rcCompactCell& cell = floors.cells[x + z * side];
                 for (unsigned i = cell.index; i < cell.index + unsigned{cell.count}; ++i) {
                     const Vec3 place = CellCenter(x, z, column.min.y + floors.spans[i].y * voxelHeight);
-                    if (!IsFree(place, recipe)) floors.areas[i] = RC_NULL_AREA;
+                    if (!IsFree(place)) floors.areas[i] = RC_NULL_AREA;
                 }
             }
         }
         return rcErodeWalkableArea(&context, RadiusInCells(settings), floors);
     }
 
-    bool IsFree(Vec3 floor, const TileRecipe& recipe) const {
+    bool IsFree(Vec3 floor) const {
         const auto holds = [&](const Box2& area) { return area.Contains(XZ(floor)); };
         const auto blocks = [&](const RoundedBox& obstacle) {
             const float height = Clamp(obstacle.center.y, floor.y, floor.y + settings.agentHeight);
@@ -132,17 +172,20 @@ private:
         return std::ranges::any_of(recipe.open, holds) && std::ranges::none_of(recipe.obstacles, blocks);
     }
 
+    bool Divide() {
+        return rcBuildDistanceField(&context, floors) &&
+               rcBuildRegions(&context, floors, BorderInCells(settings), kSmallestIsland, kLargestMergedRegion);
+    }
+
     bool Triangulate() {
         rcContourSet outlines;
-        return rcBuildDistanceField(&context, floors) &&
-               rcBuildRegions(&context, floors, BorderInCells(settings), kSmallestIsland, kLargestMergedRegion) &&
-               rcBuildContours(&context, floors, kOutlineError, 0, outlines) && outlines.nconts > 0 &&
+        return rcBuildContours(&context, floors, kOutlineError, 0, outlines) && outlines.nconts > 0 &&
                rcBuildPolyMesh(&context, outlines, DT_VERTS_PER_POLYGON, polygons) &&
                rcBuildPolyMeshDetail(&context, polygons, floors, kHeightSampleSpacing * settings.cellSize,
                                      kHeightError * settings.cellSize, *heights);
     }
 
-    std::vector<unsigned char> Pack() {
+    bool Pack() {
         std::fill_n(polygons.flags, polygons.npolys, 1);
         dtNavMeshCreateParams params{};
         params.verts = polygons.verts;
@@ -167,11 +210,12 @@ private:
         params.cs = settings.cellSize;
         params.ch = voxelHeight;
 
-        unsigned char* data = nullptr;
+        unsigned char* packed = nullptr;
         int size = 0;
-        if (!dtCreateNavMeshData(&params, &data, &size)) return {};
-        const Owned<void> owner(data, dtFree);
-        return {data, data + size};
+        if (!dtCreateNavMeshData(&params, &packed, &size)) return false;
+        const Owned<void> owner(packed, dtFree);
+        data.assign(packed, packed + size);
+        return true;
     }
 
     const Int2 tile;
@@ -183,6 +227,8 @@ private:
     const int climb;
     const int headroom;
     const float flattestUnwalkable;
+    /// Convex colliders waiting to be laid down.
+    std::vector<Shape> solids;
 
     rcContext context{false};
     rcHeightfield voxels;
@@ -191,7 +237,21 @@ private:
     Owned<rcPolyMeshDetail> heights{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
 };
 
-}  // namespace
+TileBake::TileBake(Int2 tile, const TileRecipe& recipe, const NavSettings& settings)
+    : baker(std::make_unique<Baker>(tile, recipe, settings)) {}
+
+TileBake::~TileBake() = default;
+TileBake::TileBake(TileBake&&) noexcept = default;
+
+bool TileBake::Step() {
+    if (IsDone()) return true;
+    if (!baker->Step()) baker->stepsTaken = kSteps;
+    return IsDone();
+}
+
+bool TileBake::IsDone() const { return baker->stepsTaken >= kSteps; }
+const TileRecipe& TileBake::Recipe() const { return baker->recipe; }
+std::vector<unsigned char> TileBake::TakeData() { return std::move(baker->data); }
 
 Box2 TileReach(Int2 tile, const NavSettings& settings) {
     const int border = BorderInCells(settings);
@@ -202,10 +262,6 @@ Box2 TileReach(Int2 tile, const NavSettings& settings) {
 bool IsScenery(const ColliderProxy& proxy) {
     const Object& owner = proxy.collider->Owner();
     return !proxy.body && !owner.GetAbove<NavObstacle>() && !owner.GetAbove<NavAgent>();
-}
-
-std::vector<unsigned char> BakeTile(Int2 tile, const TileRecipe& recipe, const NavSettings& settings) {
-    return TileBaker(tile, settings).Bake(recipe);
 }
 
 }  // namespace vandrel

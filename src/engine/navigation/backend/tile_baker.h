@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/navigation/navigation.h"
@@ -24,7 +25,26 @@ Box2 TileReach(Int2 tile, const NavSettings& settings);
 /// Whether a collider is a part of the land, rather than something that comes and goes on it.
 bool IsScenery(const ColliderProxy& proxy);
 
-/// The tile in Detour's format; empty where nothing is walkable.
-std::vector<unsigned char> BakeTile(Int2 tile, const TileRecipe& recipe, const NavSettings& settings);
+/// One tile's bake, taken in a few steps so that no frame need take the whole of it. The colliders are read in the
+/// first step, as they then stand.
+class TileBake {
+public:
+    static constexpr int kSteps = 4;
+
+    TileBake(Int2 tile, const TileRecipe& recipe, const NavSettings& settings);
+    ~TileBake();
+    TileBake(TileBake&&) noexcept;
+
+    /// Takes the next step; true once the bake is done.
+    bool Step();
+    bool IsDone() const;
+    const TileRecipe& Recipe() const;
+    /// The tile in Detour's format once done; empty where nothing is walkable.
+    std::vector<unsigned char> TakeData();
+
+private:
+    class Baker;
+    std::unique_ptr<Baker> baker;
+};
 
 }  // namespace vandrel
