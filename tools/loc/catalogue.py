@@ -34,11 +34,11 @@ def letters(text):
     return re.sub(r"[^\w]|\d|_", "", PLACEHOLDER.sub("", TAG.sub("", text)))
 
 
-def source_literals(folder="src"):
+def source_literals(folder="src", engine=False):
     """Each text with the first file that writes it."""
     found = {}
     for path in sorted((ROOT / folder).rglob("*.cpp")):
-        if "engine" in path.parts:
+        if "engine" in path.parts and not engine:
             continue
         for text in literals_in(path):
             found.setdefault(text, path.name)
@@ -83,23 +83,38 @@ def generalise(text):
     return "".join(p if TAG.fullmatch(p) else NUMBER.sub(number, p) for p in pieces)
 
 
+def translated_texts(language):
+    """What a table puts on screen in place of English, so that a text that holds some can be told apart."""
+    table = (ROOT / "assets" / "Localization" / language).read_text().splitlines()
+    pairs = [line.split("\t", 1) for line in table if "\t" in line]
+    # A speaker's name and words are shown apart, and a placeholder stands for any text.
+    pieces = {piece for key, text in pairs if text != key for piece in re.split(r"\{\d\}|: ", text)}
+    return [piece.strip() for piece in pieces if len(piece.strip()) >= 4]
+
+
 def escape(text):
     return text.replace("\n", "\\n").replace("\t", "\\t")
 
 
 def main(paths):
-    asked, shown = {}, {}
-    for path in paths:
-        where = pathlib.Path(path).parent.name if pathlib.Path(path).stem.isdigit() else pathlib.Path(path).stem
-        for line in pathlib.Path(path).read_text().splitlines():
+    asked, shown, missed = {}, {}, {}
+    for path in map(pathlib.Path, paths):
+        where = path.parent.name if path.stem.isdigit() else path.stem
+        # A run in another language lies in a folder named for it, such as "in-de".
+        language = path.parent.name[3:] if path.parent.name.startswith("in-") else None
+        translations = translated_texts(language) if language else []
+        for line in path.read_text().splitlines():
             kind, _, text = line.partition("\t")
             text = text.replace("\\n", "\n").replace("\\t", "\t")
-            (asked if kind == "T" else shown).setdefault(text, set()).add(where)
+            if not language:
+                (asked if kind == "T" else shown).setdefault(text, set()).add(where)
+            elif kind == "T" and not any(part in TAG.sub("", text) for part in translations):
+                missed.setdefault(text, set()).add(path.parent.name)
 
     literals = source_literals()
     # Tests put texts of their own on screen, and those are not the game's.
-    made_up = source_literals("tests").keys() - literals.keys()
-    for texts in (asked, shown):
+    made_up = source_literals("tests").keys() - source_literals(engine=True).keys()
+    for texts in (asked, shown, missed):
         for text in [t for t in texts if t in made_up or re.search(r"(.)\1{19}", t)]:
             del texts[text]
     patterns = sorted((k for k in literals if PLACEHOLDER.search(k) and len(letters(k)) >= 3), key=len, reverse=True)
@@ -126,14 +141,20 @@ def main(paths):
     for text, where in asked.items():
         add(text, where)
     # A label that holds tags or several lines is put together from texts that were asked for already; so is one
-    # that holds such a text within it. The others are texts that scenes hold from the start.
+    # that holds such a text within it. The others are texts that scenes hold from the start. What a run in another
+    # language heard settles the rest: there the on-screen translator asks for every label that it cannot show.
     parts = [text for text in asked if len(text) >= 4]
     for text, where in shown.items():
-        if not letters(text) or text in asked or TAG.search(text) or "\n" in text:
+        if not letters(text) or text in asked:
+            continue
+        if (TAG.search(text) or "\n" in text) and text not in literals:
             continue
         if any(part in text for part in parts):
             continue
         add(text, where)
+    for text, where in missed.items():
+        if not TAG.search(text) and "\n" not in text and " | " not in text:
+            add(text, where)
     for name in DATA:
         for text in literals_in(ROOT / "src" / name):
             if " " in text and len(letters(text)) >= 3 and not any(text in key for key in catalogue):

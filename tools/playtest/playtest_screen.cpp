@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <regex>
 
 #include "engine/gui/gui.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 #include "playtest/playtest.h"
 
 namespace vandrel {
@@ -27,18 +29,29 @@ std::vector<std::string> TextsOfLabels(bool onlyClipped) {
     return texts;
 }
 
+/// In another language, what a label would say in English, without tags, so that scripts read the same in all.
+std::string EnglishOf(const TextLabel& label) {
+    if (Loc::IsEnglish()) return label.ShownText();
+    static const std::regex tag("<[^<>]*>");
+    return std::regex_replace(Loc::SourceOf(label.text, Loc::Current()), tag, "");
+}
+
 std::optional<std::string> TextContaining(std::string_view part) {
-    for (std::string& text : TextsOfLabels(false)) {
-        if (Contains(text, part)) return std::move(text);
+    for (const TextLabel* label : Gui::VisibleLabels()) {
+        std::string text = label->ShownText();
+        if (!Trim(text).empty() && (Contains(text, part) || Contains(EnglishOf(*label), part))) return text;
     }
     return std::nullopt;
 }
 
-/// A label answers to all that it says, and to each of its lines.
+/// A label answers to all that it says, and to each of its lines, in the language shown or in English.
 bool Says(const TextLabel& label, std::string_view upperCase) {
-    const std::string text = ToUpper(label.ShownText());
     const auto matches = [upperCase](const std::string& line) { return Trim(line) == upperCase; };
-    return matches(ReplaceAll(text, "\n", " ")) || std::ranges::any_of(Split(text, '\n'), matches);
+    for (const std::string& said : {label.ShownText(), EnglishOf(label)}) {
+        const std::string text = ToUpper(said);
+        if (matches(ReplaceAll(text, "\n", " ")) || std::ranges::any_of(Split(text, '\n'), matches)) return true;
+    }
+    return false;
 }
 
 /// The object whose listeners hear of a touch on this one.

@@ -157,7 +157,7 @@ void OpenWorldBoss::Approach() {
         const std::string hint = unlockHint.empty()
                                      ? Format("Clear {0} more camp(s) to wake it", campsToUnlock - CampsCleared())
                                      : unlockHint;
-        ShowLine("The " + bossName + " sleeps. " + hint, kHintSeconds);
+        ShowLine(Format("The {0} sleeps. {1}", bossName, hint), kHintSeconds);
     } else if (Time::SinceSceneLoad() - defeatedAt > respawnSeconds) {
         Wake();
     }
@@ -179,7 +179,7 @@ void OpenWorldBoss::Wake() {
                                          .damageFactor = damageMultiplier,
                                          .tint = tint});
     boss->Owner().Add<BossTelegraph>();
-    ShowLine("The " + bossName + " awakens!", kRoarSeconds);
+    ShowLine(Format("The {0} awakens!", bossName), kRoarSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);
 }
 

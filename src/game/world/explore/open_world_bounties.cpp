@@ -6,6 +6,7 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_pass.h"
 #include "game/progress/open_world_progress.h"
@@ -177,9 +178,10 @@ void OpenWorldBounties::Complete(int slot) {
 void OpenWorldBounties::ShowLine(float seconds) {
     std::vector<std::string> parts;
     for (int slot = 0; slot < kSlots; ++slot) {
-        parts.push_back(Format("{0} {1}/{2}", Describe(slot), Progress(slot), jobs[slot].target));
+        // Each bounty is translated on its own, since the line that joins them is no text of its own.
+        parts.push_back(Loc::T(Format("{0} {1}/{2}", Describe(slot), Progress(slot), jobs[slot].target)));
     }
-    line.Show(Format("Bounties (rank {0}): {1}", Rank(), Join(parts, "   |   ")), seconds);
+    line.Show(Loc::T(Format("Bounties (rank {0}):", Rank())) + " " + Join(parts, "   |   "), seconds);
 }
 
 }  // namespace vandrel

@@ -6,6 +6,7 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_flight_stamina.h"
 #include "game/progress/dragon_pass.h"
@@ -197,12 +198,14 @@ std::optional<std::string> OpenWorldDailyChallenges::PayAllDoneBonus() const {
 void OpenWorldDailyChallenges::ShowLine(float seconds) {
     std::vector<std::string> parts;
     for (int slot = 0; slot < std::ssize(today); ++slot) {
+        // Each challenge is translated on its own, since the line that joins them is no text of its own.
         const std::string text = Describe(today[slot]);
-        parts.push_back(Done(slot) ? text + " (done)"
-                                   : Format("{0} {1}/{2}", text, Progress(slot), today[slot].target));
+        parts.push_back(Loc::T(Done(slot) ? Format("{0} (done)", text)
+                                          : Format("{0} {1}/{2}", text, Progress(slot), today[slot].target)));
     }
     const int streak = StreakOn(day);
-    line.Show((streak > 0 ? Format("Daily (streak {0}): ", streak) : "Daily: ") + Join(parts, "   |   "), seconds);
+    const std::string heading = Loc::T(streak > 0 ? Format("Daily (streak {0}):", streak) : "Daily:");
+    line.Show(heading + " " + Join(parts, "   |   "), seconds);
 }
 
 }  // namespace vandrel

@@ -72,7 +72,7 @@ Routine OpenWorldFamily::FlyWith(int hatchling) {
     const std::string name = JournalData::kHatchlings[hatchling];
     companion->Buddy()->Owner().SetName("Your Hatchling " + name + " (flying)");
     TintModel(companion->Buddy()->Owner(), JournalData::kHatchlingColors[hatchling]);
-    HudToast::Show(name + " is flying with you!", 4);
+    HudToast::Show(Format("{0} is flying with you!", name), 4);
 }
 
 void OpenWorldFamily::OnUpdate() {
