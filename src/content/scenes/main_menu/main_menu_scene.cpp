@@ -3,6 +3,7 @@
 #include "content/scenes/main_menu/backdrop.h"
 #include "content/scenes/main_menu/dragon_page.h"
 #include "content/scenes/main_menu/front_pages.h"
+#include "content/scenes/main_menu/gift_page.h"
 #include "content/scenes/main_menu/home_page.h"
 #include "content/scenes/main_menu/level_select_page.h"
 #include "content/scenes/main_menu/panels.h"
@@ -78,6 +79,7 @@ void BuildMainMenu() {
     AddDragonPage(menu);
     AddShopPages(menu);
     AddSpinPage(menu);
+    AddGiftPage(menu);
     AddOptionsPage(menu);
     AddPanels(menu);
     AddMissionsPage(menu);

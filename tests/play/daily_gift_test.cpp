@@ -1,0 +1,71 @@
+#include "game/core/game_manager.h"
+#include "game/menu/app_services.h"
+#include "game/menu/daily_reward_controller.h"
+#include "game/menu/tower_defense_main_menu.h"
+#include "support/fixtures.h"
+
+namespace vandrel {
+namespace {
+
+using Quillon::DailyRewardController;
+
+class DailyGiftPlay : public PlayTest {
+protected:
+    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
+    static int Spins() { return GameManager::Instance()->SpinCurrency(); }
+
+    void GoHome() {
+        Start();
+        Seconds(0.6);
+        Tap("START");
+        Seconds(0.6);
+    }
+};
+
+TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysOneSpinAfterItsCount) {
+    GoHome();
+    EXPECT_TRUE(Shows("FULL!"));
+    const int spins = Spins();
+    Tap("GIFT");
+    Seconds(1);
+    EXPECT_EQ(Page(), "Daily Gift");
+    EXPECT_EQ(Spins(), spins) << "while the box shakes";
+    Seconds(4);
+    EXPECT_EQ(Spins(), spins + 1);
+    const int counted = std::stoi(FindObject("Reward")->GetBelow<TextLabel>()->text);
+    EXPECT_TRUE(counted >= 20 && counted <= 50 && counted % 5 == 0) << counted;
+    Seconds(3);
+    Tap("Collect");
+    Seconds(0.6);
+    EXPECT_EQ(Page(), "Main");
+    EXPECT_TRUE(Shows("REWARD IN 05:59:5"));
+    Tap("GIFT");
+    Seconds(5);
+    EXPECT_EQ(Spins(), spins + 1) << "one gift in six hours";
+}
+
+TEST_F(DailyGiftPlay, AGiftLeftHalfWayStillPaysItsSpinOnce) {
+    GoHome();
+    const int spins = Spins();
+    Tap("GIFT");
+    Seconds(1);
+    Press(Key::Escape);
+    Seconds(0.6);
+    EXPECT_EQ(Page(), "Main");
+    EXPECT_EQ(Spins(), spins + 1);
+    Seconds(6);
+    EXPECT_EQ(Spins(), spins + 1);
+}
+
+TEST_F(DailyGiftPlay, TheButtonCountsDownToTheNextGift) {
+    Quillon::Utilities::StoreTime(DailyRewardController::kNextTimeKey, Clock::Now().AddSeconds(3723.5));
+    GoHome();
+    EXPECT_TRUE(Shows("REWARD IN 01:02:0"));
+    EXPECT_FALSE(Shows("FULL!"));
+    Clock::Set(Clock::Now().AddSeconds(3724));
+    Seconds(0.1);
+    EXPECT_TRUE(Shows("FULL!"));
+}
+
+}  // namespace
+}  // namespace vandrel
