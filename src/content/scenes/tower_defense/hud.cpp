@@ -43,6 +43,11 @@ TowerSpawnButton& BuildCardTemplate() {
     face.mode = Image::Mode::Sliced;
     face.catchesPointer = true;
 
+    // Under the icon and the price, which stay to be read.
+    Image& chosen = UiKit::Img(card, "Chosen", FindSprite("frame_itemframe_orange"), true);
+    UiKit::Stretch(chosen);
+    chosen.Owner().SetActive(false);
+
     auto& spawn = card.Add<TowerSpawnButton>();
     spawn.towerIcon = AddIcon(card, "icon_coin", {0, 22}, 90);
     spawn.energyIcon = AddIcon(card, "icon_coin", {-36, -44}, 36);
@@ -71,6 +76,17 @@ BuildSidebar& AddSidebar(Object& hud, LevelManager& level) {
         shown->SetActive(state != LevelState::Win && state != LevelState::Lose);
     });
     return sidebar;
+}
+
+/// Lights the card of the tower that is being placed.
+void MarkCardBeingBuilt(BuildSidebar& sidebar, GameUI& ui) {
+    ui.stateChanged.Wire([cards = Ref(sidebar.Owner()), ui = Ref(ui)](GameUI::State, GameUI::State) {
+        const Tower* building = ui->GhostTower();
+        for (Object* card : cards->Children()) {
+            const bool chosen = building && card->Name() == building->towerName + " Button";
+            if (Object* light = card->FindChild("Chosen")) light->SetActive(chosen);
+        }
+    });
 }
 
 /// Shown, with a hint, for as long as the level waits for the player.
@@ -138,7 +154,9 @@ void BuildHud(GameUI& ui, TowerDefenseTouchInput& touch, LevelManager& level) {
     hud.Add<CurrencyUI>().display = AddCounter(hud, "Gold", "icon_coin", 48);
     hud.Add<PlayerBaseHealth>().display = AddCounter(hud, "Nest Health", "icon_heart", 310);
     AddWaveCounter(hud);
-    AddStartButton(hud, AddSidebar(hud, level), level);
+    BuildSidebar& sidebar = AddSidebar(hud, level);
+    MarkCardBeingBuilt(sidebar, ui);
+    AddStartButton(hud, sidebar, level);
     AddPause(hud, ui);
     AddTowerPanels(hud, ui);
     AddGhostPanels(hud, touch);

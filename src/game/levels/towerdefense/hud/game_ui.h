@@ -70,6 +70,8 @@ public:
     Vec3 GetGhostPosition() const;
     bool IsGhostAtValidPosition() const;
     bool IsValidPurchase() const;
+    /// The tower that the ghost stands for, while there is one.
+    const Tower* GhostTower() const { return ghost ? &ghost->Controller() : nullptr; }
 
     /// Builds where the ghost is, if the tower fits and can be paid for.
     void BuyTower();
