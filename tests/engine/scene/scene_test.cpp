@@ -207,6 +207,21 @@ TEST(SceneModel, ABackgroundLoadWaitsForLeaveAndSparesPersistentObjects) {
     EXPECT_TRUE(load->done && lasting && !passing);
 }
 
+TEST(SceneModel, QuittingSaysLastWordsToEverythingNewestFirst) {
+    Object& service = Object::Create("service");
+    service.MakePersistent();
+    service.Add<Recorder>();
+    Object::Create("scenery").Add<Recorder>();
+    Object::Create("newcomer").Add<Recorder>();
+    Frames(1);
+    calls.clear();
+
+    FrameLoop::Quit();
+    EXPECT_THAT(calls, ElementsAre("newcomer disable", "newcomer destroy", "scenery disable", "scenery destroy",
+                                   "service disable", "service destroy"));
+    EXPECT_THAT(FindAll<Recorder>(Inactive::Include), IsEmpty());
+}
+
 TEST(Routines, AtTimeScaleZeroOnlyGameTimeStands) {
     auto& owner = Object::Create("owner").Add<Linked>();
     Time::SetScale(0);
