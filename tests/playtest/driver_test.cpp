@@ -59,6 +59,21 @@ TEST_F(DriverTest, ABadLineFailsWithAnErrorThatNamesTheFault) {
     EXPECT_TRUE(driver.IsFinished());
 }
 
+using DriverPlay = PlayTest;
+
+TEST_F(DriverPlay, ThePilotAndTheShortCutsSayWhenThereIsNoGameToPlay) {
+    Driver driver(*this);
+    const auto refusals = [&](const char* reason) {
+        for (const char* line : {"follow 1", "fly 1 2 3 1", "land 1", "fight 1", "teleport 1 2 3", "hurt player 1"}) {
+            EXPECT_THAT(driver.Run(line).ToString(), HasSubstr(reason)) << line;
+        }
+    };
+    refusals("not been started");
+    Start();
+    Quit();
+    refusals("has quit");
+}
+
 TEST_F(DriverTest, PreferencesComeBackAsTheyWereSet) {
     Do(R"(set "Player Name" string "say \"hi\"")");
     Do("set Volume float 0.1");

@@ -137,6 +137,8 @@ public:
     void Listen();
     /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, or "L", a
     /// tab and what a label held; line breaks and tabs in the text are written as \n and \t.
+    /// Throws unless the game has started and not yet quit.
+    void RequireRunning() const;
     /// A playtest listens from the start when the environment's VANDREL_HEAR names a folder, and then writes there
     /// as it ends, so that whole test suites can gather the texts to translate.
     void WriteHeard(const std::string& path) const;
@@ -151,7 +153,6 @@ protected:
 private:
     enum class Stage { NotStarted, Running, Quit };
 
-    void RequireRunning() const;
     void RequirePad() const;
     /// Adds the scene and what the screen says to the message.
     [[noreturn]] void FailOnScreen(const std::string& message) const;

@@ -22,9 +22,15 @@ void ReportHealth(const Object& object, Json& entry) {
     if (const auto* creature = object.Get<Creature>()) entry.Set("health", ToJson(creature->health.Value()));
 }
 
+/// The pilot of a game that has started and not yet quit.
+Pilot RunningPilot(Playtest& game) {
+    game.RequireRunning();
+    return Pilot(game);
+}
+
 void Fly(CommandCall call) {
     const Vec3 point = call.arguments.Point();
-    Pilot(call.game).FlyTo(point, call.arguments.Seconds());
+    RunningPilot(call.game).FlyTo(point, call.arguments.Seconds());
 }
 
 void FollowObjective(CommandCall call) {
@@ -36,12 +42,14 @@ void FollowObjective(CommandCall call) {
 }
 
 void Teleport(CommandCall call) {
+    call.game.RequireRunning();
     Pilot::Dragon().Teleport(call.arguments.Point());
     if (call.arguments.Remaining() > 0) Pilot::Dragon().Owner().SetRotation(YawRotation(call.arguments.Number()));
     call.game.Frames();
 }
 
 void Hurt(CommandCall call) {
+    call.game.RequireRunning();
     const std::string name = call.arguments.Text();
     const Object* object = name == "player" ? &Pilot::Dragon().Owner() : FindObject(name);
     auto* creature = object ? object->Get<Creature>() : nullptr;
@@ -57,8 +65,8 @@ void AddDragonCommands(Driver& driver) {
     driver.objectReporters.push_back(ReportHealth);
     driver.Add("follow SECONDS [TEXT]", FollowObjective);
     driver.Add("fly X Y Z SECONDS", Fly);
-    driver.Add("land SECONDS", [](CommandCall call) { Pilot(call.game).Land(call.arguments.Seconds()); });
-    driver.Add("fight SECONDS", [](CommandCall call) { Pilot(call.game).Fight(call.arguments.Seconds()); });
+    driver.Add("land SECONDS", [](CommandCall call) { RunningPilot(call.game).Land(call.arguments.Seconds()); });
+    driver.Add("fight SECONDS", [](CommandCall call) { RunningPilot(call.game).Fight(call.arguments.Seconds()); });
     driver.Add("teleport X Y Z [YAW]", Teleport);
     driver.Add("hurt NAME AMOUNT", Hurt);
 }
