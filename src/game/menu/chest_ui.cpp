@@ -74,7 +74,7 @@ void ChestUI::Purchase() {
     const Chest& bought = chest[n];
     if (!Wallet::TrySpendGems(bought.priceToPurchaseChest)) {
         ModelWindowAsset::CreateModelWindow(Loc::T("Not enough gems"),
-                                            Loc::T("Not enough gems for the " + bought.DisplayName() + "."),
+                                            Loc::T(Format("Not enough gems for the {0}.", bought.DisplayName())),
                                             Loc::T("Shop"), Loc::T("Back"), [menu = mainMenu] {
                                                 if (menu) menu->ShowShopMenu();
                                             });

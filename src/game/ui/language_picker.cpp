@@ -1,5 +1,6 @@
 #include "game/ui/language_picker.h"
 
+#include "engine/math/format.h"
 #include "game/core/loc.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/ui/ui_kit.h"
@@ -35,7 +36,7 @@ void LanguagePicker::Open() {
 
 void LanguagePicker::Refresh() {
     const std::string_view name = Loc::kNames[std::ranges::find(Loc::kCodes, Loc::Current()) - Loc::kCodes.begin()];
-    if (languageButton) UiKit::SetLabel(*languageButton, std::string("Language: ").append(name));
+    if (languageButton) UiKit::SetLabel(*languageButton, Format("Language: {0}", name));
     for (Image* flag : FlagsOf(languagePopup)) {
         if (CodeOf(*flag).empty()) continue;
         const bool chosen = CodeOf(*flag) == Loc::Current();

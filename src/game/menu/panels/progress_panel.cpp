@@ -128,7 +128,7 @@ void ProgressPanel::RefreshJourney() {
     std::vector<std::string> names, values;
     for (const Statistic& statistic : Statistics()) {
         names.push_back(Loc::T(statistic.label));
-        values.push_back(statistic.value);
+        values.push_back(Loc::T(statistic.value));
     }
     statNames->text = Join(names, "\n");
     statValues->text = Join(values, "\n");
@@ -156,7 +156,7 @@ void ProgressPanel::AddAchievementRow(const OpenWorldProgress::Achievement& achi
 
     std::string prize = "+" + Loc::T(Format("{0} gems", achievement.gems));
     if (!achievement.skin.empty()) prize += "\n" + RichText::Scaled(Loc::T(Format("{0} skin", achievement.skin)), 80);
-    if (done) prize = RichText::Colored("DONE", Good()) + "\n" + RichText::Scaled(prize, 70);
+    if (done) prize = RichText::Colored(Loc::T("DONE"), Good()) + "\n" + RichText::Scaled(prize, 70);
     RichLabel& label = UiKit::RowText(row, prize, 24, Gold(), 0, 26, Align::Right);
     label.bold = true;
     label.autoSize = Range{18, 24};
