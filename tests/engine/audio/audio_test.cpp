@@ -129,5 +129,14 @@ TEST_F(AudioTest, ADevicePullsOnItsOwnThreadAndAMissingOneIsOnlyAWarning) {
     EXPECT_NE(reader.load(), std::this_thread::get_id());
 }
 
+TEST_F(AudioTest, ACardThatIsNotThereLeavesOnlyOurWarningOnTheTerminal) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "Nonesuch", 1);
+    testing::internal::CaptureStderr();
+    Audio::OpenDevice();
+    Audio::CloseDevice();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ALSA lib")));
+}
+
 }  // namespace
 }  // namespace vandrel
