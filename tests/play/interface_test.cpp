@@ -1,6 +1,8 @@
+#include "engine/gui/gui.h"
 #include "game/core/control_options.h"
 #include "game/core/open_world_modes.h"
 #include "game/menu/tower_defense_main_menu.h"
+#include "game/ui/hud_styler.h"
 #include "game/ui/model_window.h"
 #include "game/ui/rewarded_ad_offer.h"
 #include "support/fixtures.h"
@@ -82,6 +84,7 @@ TEST_F(InterfacePlay, AWindowOpenedFromAnothersButtonOverAMenuPageClosesByTaps) 
 TEST_F(InterfacePlay, AnOfferOnTheHudPaysOnce) {
     Start("OpenWorld");
     Until(RewardedAdOffer::Ready, 5);
+    Until([] { return Find<HudStyler>()->Styled(); }, 0.5, "the HUD");
     int paid = 0;
     ASSERT_TRUE(RewardedAdOffer::Offer("Double coins\n+100 (ad)", 8, [&] { ++paid; }));
     Frames();
@@ -113,6 +116,34 @@ TEST_F(InterfacePlay, TheLeftHandedSwitchMirrorsTheControlsThatStillTakeTouches)
     Start("OpenWorld");
     Seconds(0.5);
     EXPECT_LT(screenX("Button-Fly"), 200) << "the choice is kept";
+}
+
+TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
+    GoHome();
+    Go("PLAY");
+    Tap("FREE ROAM");
+    const auto shown = [](const char* name) {
+        const Object* object = FindObject(name);
+        const auto* graphic = object ? object->GetBelow<Graphic>() : nullptr;
+        return graphic && Gui::IsVisible(*graphic);
+    };
+    const auto says = [](const char* line) {
+        const Object* object = FindObject(line);
+        const auto* text = object ? object->GetBelow<TextLabel>() : nullptr;
+        return text && Gui::IsVisible(*text);
+    };
+    int framesShown = 0;
+    for (int frame = 0; frame < 600 && framesShown < 3; ++frame) {
+        Frames();
+        if (!shown("Button-Run") && !shown("Coins UI")) continue;
+        ++framesShown;
+        EXPECT_TRUE(FindObject("Button-Run")->FindChild("Bg")) << "a bare button on frame " << frame;
+        EXPECT_TRUE(FindObject("Coins UI")->FindChild("Coin Icon")) << "a bare counter on frame " << frame;
+        EXPECT_TRUE(FindObject("Slider_Blue")->FindChild("Bar Label")) << "an unlabelled bar on frame " << frame;
+        EXPECT_TRUE(!says("Guide UI") || FindObject("Guide UI")->FindChild("Backdrop"))
+            << "a line without its panel on frame " << frame;
+    }
+    EXPECT_EQ(framesShown, 3) << "the HUD never showed";
 }
 
 }  // namespace

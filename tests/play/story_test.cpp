@@ -240,7 +240,7 @@ TEST_F(StoryPlay, TheStoryStaysInTheWorldAfterItsEnd) {
     EXPECT_EQ(ObjectsNamed("Your Hatchling").size(), 5u);
     EXPECT_TRUE(ObjectsNamed("Story Egg").empty());
     EXPECT_FALSE(Story().MainTrack());
-    EXPECT_TRUE(Shows("Ashka's Clutch: the end. Fly free, or start again from the menu."));
+    Until("Ashka's Clutch: the end. Fly free, or start again from the menu.", 0.5);
     EXPECT_TRUE(FindObject("Side Quest: Epilogue: First Flight"));
     EXPECT_EQ(Find<OpenWorldBurnables>()->CharNear(Story().PlacePos("forestRaiders"), 100), 0) << "burned for good";
     EXPECT_NEAR(Find<OpenWorldDayCycle>()->TimeOfDay(), 0.9, 0.01);

@@ -67,6 +67,19 @@ const char* AttackName(const Object& button) {
 
 }  // namespace
 
+void HudStyler::OnStart() {
+    if (Canvas* canvas = UiKit::RootCanvas(Owner()); canvas && canvas->IsEnabled() && !styled) {
+        canvas->SetEnabled(false);
+        veiled = canvas;
+    }
+    Run(Begin());
+}
+
+void HudStyler::Unveil() {
+    if (veiled) veiled->SetEnabled(true);
+    veiled = nullptr;
+}
+
 Routine HudStyler::Begin() {
     UiTheme::SetCurrent(theme);
     co_await WaitFrames(kStartFrames);
@@ -83,6 +96,9 @@ Routine HudStyler::Begin() {
         StyleBar("Slider_Blue (1)", 78, {1, 0.82f, 0.3f}, "STAMINA");
     }
     styled = true;
+    // This frame's update has gone by: the lines are laid out before the HUD first shows.
+    OnUpdate();
+    Unveil();
 }
 
 void HudStyler::OnUpdate() {

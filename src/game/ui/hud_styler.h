@@ -6,7 +6,8 @@
 namespace vandrel {
 
 /// Gives the HUD's touch buttons, counters and bars their places and their look, once every button has been made.
-/// After that it keeps the attack button's label true and the text lines in order.
+/// Until then its canvas is hidden, so that the bare pieces never show. After that it keeps the attack button's label
+/// true and the text lines in order.
 class HudStyler : public Component {
 public:
     UiThemePtr theme;
@@ -19,11 +20,13 @@ public:
     bool Styled() const { return styled; }
 
 private:
-    void OnStart() override { Run(Begin()); }
+    void OnStart() override;
+    void OnDisable() override { Unveil(); }
     void OnUpdate() override;
     void OnLateUpdate() override;
 
     Routine Begin();
+    void Unveil();
     void StyleButtons(Object& panel);
     void StyleAttackGroup();
     void Small(Object& panel, const std::string& name, Vec2 position, const char* text) const;
@@ -37,6 +40,8 @@ private:
     Ref<Object> attackGroup;
     Ref<TextLabel> attackLabel;
     Font font = Font::Text;
+    /// The canvas that it hid until the styling is done.
+    Ref<Canvas> veiled;
     bool styled = false;
 };
 
