@@ -1,6 +1,8 @@
+#include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/menu/demo.h"
+#include "game/menu/first_time_guide.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "support/fixtures.h"
 
@@ -19,6 +21,7 @@ protected:
     }
 
     void OpenWheel(int spins) {
+        Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
         Start();
         Seconds(0.6);
         Go("START");

@@ -1,5 +1,6 @@
 #include "content/scenes/main_menu/main_menu_scene.h"
 
+#include "content/art/ui/theme.h"
 #include "content/scenes/main_menu/backdrop.h"
 #include "content/scenes/main_menu/dragon_page.h"
 #include "content/scenes/main_menu/front_pages.h"
@@ -16,6 +17,8 @@
 #include "game/core/notification_script.h"
 #include "game/core/reviews.h"
 #include "game/menu/app_services.h"
+#include "game/menu/first_time_guide.h"
+#include "game/menu/login_gifts.h"
 #include "game/menu/menu_music.h"
 #include "game/menu/sound_manager.h"
 
@@ -60,6 +63,17 @@ MenuScene AddController() {
     return menu;
 }
 
+/// The first-time guide and the login gifts, which speak to the player on the home page.
+void AddGreeters(const MenuScene& menu) {
+    auto& guide = menu.root.Add<FirstTimeGuide>();
+    guide.theme = StandardTheme();
+    guide.mainMenu = menu.controller;
+    guide.launcher = menu.launcher;
+    auto& gifts = menu.root.Add<LoginGifts>();
+    gifts.theme = StandardTheme();
+    gifts.mainMenu = menu.controller;
+}
+
 void BuildMainMenu() {
     AddServices();
     AddAppServices();
@@ -83,6 +97,7 @@ void BuildMainMenu() {
     AddOptionsPage(menu);
     AddPanels(menu);
     AddMissionsPage(menu);
+    AddGreeters(menu);
 }
 
 }  // namespace
