@@ -37,7 +37,7 @@ def letters(text):
 def source_literals(folder="src", engine=False):
     """Each text with the first file that writes it."""
     found = {}
-    for path in sorted((ROOT / folder).rglob("*.cpp")):
+    for path in sorted([*(ROOT / folder).rglob("*.cpp"), *(ROOT / folder).rglob("*.h")]):
         if "engine" in path.parts and not engine:
             continue
         for text in literals_in(path):
@@ -115,7 +115,7 @@ def main(paths):
     # Tests put texts of their own on screen, and those are not the game's.
     made_up = source_literals("tests").keys() - source_literals(engine=True).keys()
     for texts in (asked, shown, missed):
-        for text in [t for t in texts if t in made_up or re.search(r"(.)\1{19}", t)]:
+        for text in [t for t in texts if t in made_up and texts[t] <= {"play"} or re.search(r"(.)\1{19}", t)]:
             del texts[text]
     patterns = sorted((k for k in literals if PLACEHOLDER.search(k) and len(letters(k)) >= 3), key=len, reverse=True)
     compiled = [(k, pattern_regex(k)) for k in patterns]
