@@ -64,6 +64,18 @@ TEST_F(MainMenuPlay, FromTheStartPageToFreeRoamAndBack) {
                                         "ui:button:load_scene:OpenWorld", "start:OpenWorld:Level01", "screen:start"}));
 }
 
+TEST_F(MainMenuPlay, InGermanTheMenuSaysSoAndScriptsStillTapItsEnglish) {
+    Preferences::SetString("Lang", "de");
+    GoHome();
+    Go("PLAY");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"FREIES SPIEL", "Wähle deinen Flug"}));
+    EXPECT_TRUE(Shows("FREE ROAM"));
+    Tap("FREE ROAM");
+    UntilScene("OpenWorld", 5);
+    Seconds(0.5);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"LEBEN", "AUSDAUER", "Eier 0/30"}));
+}
+
 TEST_F(MainMenuPlay, EachCardStartsItsMode) {
     for (const auto& [card, mode] : {std::pair{"STORY", Mode::Story},
                                      {"RACE", Mode::Race},
