@@ -89,7 +89,8 @@ def translated_texts(language):
     pairs = [line.split("\t", 1) for line in table if "\t" in line]
     # A speaker's name and words are shown apart, and a placeholder stands for any text.
     pieces = {piece for key, text in pairs if text != key for piece in re.split(r"\{\d\}|: ", text)}
-    return [piece.strip() for piece in pieces if len(piece.strip()) >= 4]
+    english = {key for key, _ in pairs}
+    return [piece.strip() for piece in pieces if len(piece.strip()) >= 4 and piece.strip() not in english]
 
 
 def escape(text):
@@ -149,7 +150,7 @@ def main(paths):
             continue
         if (TAG.search(text) or "\n" in text) and text not in literals:
             continue
-        if any(part in text for part in parts):
+        if text not in literals and any(part in text for part in parts):
             continue
         add(text, where)
     for text, where in missed.items():
