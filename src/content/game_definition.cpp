@@ -23,6 +23,7 @@
 #include "game/dragon/game_feel.h"
 #include "game/levels/missions/mission_director.h"
 #include "game/menu/dragon_trial.h"
+#include "game/menu/game_notifications.h"
 #include "game/ui/level_up_notice.h"
 #include "game/ui/localized_text_scanner.h"
 #include "game/ui/ui_juice.h"
@@ -76,6 +77,7 @@ void AfterFirstScene() {
     GameFeel::Boot();
     MissionDirector::Boot();
     DragonTrial::Boot();
+    GameNotifications::Boot();
     DragonUpgradeApplier::Boot();
     OpenWorldAtlas::Boot();
     OpenWorldElites::Boot();
