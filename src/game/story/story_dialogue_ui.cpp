@@ -9,6 +9,7 @@
 #include "game/ui/hud_styler.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {
@@ -40,6 +41,16 @@ float SizeOf(const Object& body) {
     return skin ? Clamp(Length(skin->WorldBounds().HalfSize()), kSpeakerSizes.min, kSpeakerSizes.max) : kShapelessSize;
 }
 
+/// The bar is wider than the gap between the stick and the attack buttons, and lines often come during fights: it
+/// goes under the touch controls, so that every control stays in sight while a line shows.
+void DrawUnderTouchControls(Object& bar, const Canvas& canvas) {
+    const auto* touch = canvas.Owner().GetBelow<TouchPanel>(Inactive::Include);
+    if (!touch) return;
+    const Object* control = &touch->Owner();
+    while (control->Parent() && control->Parent() != &canvas.Owner()) control = control->Parent();
+    if (control->Parent()) bar.SetSiblingIndex(control->SiblingIndex());
+}
+
 }  // namespace
 
 StoryDialogueUi* StoryDialogueUi::Create() {
@@ -48,6 +59,7 @@ StoryDialogueUi* StoryDialogueUi::Create() {
     UiRect& panel = UiKit::Rect("Story Dialogue Panel", canvas).Pin({0.5f, 0}, {-40, 40}, {1180, 200});
     panel.Owner().SetLocalScale(UiKit::FitScale(*canvas));
     panel.Owner().SetActive(false);
+    DrawUnderTouchControls(panel.Owner(), *canvas);
     auto& bar = panel.Owner().Add<StoryDialogueUi>();
     bar.Build();
     if (auto* styler = Find<HudStyler>()) styler->lines.dialogueBar = panel.Owner();

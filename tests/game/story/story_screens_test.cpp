@@ -1,5 +1,6 @@
 #include "engine/render/quality.h"
 #include "game/core/time_hold.h"
+#include "engine/gui/gui.h"
 #include "game/core/wallet.h"
 #include "game/story/story_cinematic.h"
 #include "game/story/story_dialogue.h"
@@ -87,6 +88,23 @@ TEST_F(StoryScreensTest, ALineMovesBetweenTheBarAndTheSubtitlesAndShowsAFaceWhen
     run(3);
     EXPECT_TRUE(dialogue.IsQuiet());
     EXPECT_FALSE(StoryDialogueUi::Visible());
+}
+
+TEST_F(StoryScreensTest, TheBarDrawsUnderTheControlsItSpansSoThatAFightStaysInSight) {
+    StoryDialogue dialogue;
+    dialogue.Build();
+    dialogue.Say(StoryData::Lines{"Ashka: Guards! To me!"});
+    for (int frame = 0; frame < FramesIn(0.5); ++frame) {
+        Frames();
+        dialogue.Update([](std::string_view) { return nullptr; });
+    }
+    const std::vector<TextLabel*> drawn = Gui::VisibleLabels();
+    const auto order = [&](std::string_view text) {
+        const auto found = std::ranges::find_if(drawn, [&](const TextLabel* label) { return label->text == text; });
+        return found == drawn.end() ? -1 : static_cast<int>(found - drawn.begin());
+    };
+    ASSERT_GE(order("Guards! To me!"), 0);
+    EXPECT_GT(order("BITE"), order("Guards! To me!"));
 }
 
 TEST(StoryDialogue, ReadsSpeakersAndTimesLines) {
