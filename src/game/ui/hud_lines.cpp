@@ -1,6 +1,7 @@
 #include "game/ui/hud_lines.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/core/control_options.h"
 #include "game/ui/ui_juice.h"
@@ -42,6 +43,8 @@ constexpr float kRescanSeconds = 0.1f;
 constexpr float kLiftedFeedbackY = -214;
 constexpr Vec2 kBackdropMargin{18, 6};
 constexpr float kLeastBarWidth = 360;
+/// Of the text size: no line shrinks below this to fit its width.
+constexpr float kLeastLineScale = 0.7f;
 
 bool IsLineName(std::string_view name) {
     return (name.ends_with(" UI") || name.starts_with(kBossPrefix)) && std::ranges::count(kCounters, name) == 0;
@@ -80,7 +83,11 @@ void HudLines::Manage(Object& root, TextLabel& text) {
     text.outline = TextEdge{kBlack.WithAlpha(0.8f), 1.5f};
     if (auto* image = root.Get<Image>()) image->SetEnabled(false);
 
-    Line line{.text = text, .backdrop = RectOf(backdrop), .root = RectOf(root), .group = root.GetOrAdd<CanvasGroup>()};
+    Line line{.text = text,
+              .backdrop = RectOf(backdrop),
+              .root = RectOf(root),
+              .group = root.GetOrAdd<CanvasGroup>(),
+              .size = RectOf(root).size};
     line.group->blocksPointer = false;
     line.group->interactable = false;
     Classify(line, root.Name());
@@ -92,27 +99,57 @@ void HudLines::LayOut() {
     std::erase_if(lines, [](const Line& line) { return !line.text || !line.backdrop; });
     const float textScale = ControlOptions::TextScale();
     const float feedbackY = dialogueBar && dialogueBar->IsActiveInTree() ? kLiftedFeedbackY : FeedbackY;
-    std::array<int, 3> taken{};
-    for (Line& line : lines) {
-        const bool showing = line.Showing();
-        line.backdrop->Owner().SetActive(showing);
-        if (showing) {
-            const int row = taken[static_cast<int>(line.slot)]++;
-            line.group->alpha = row < (line.slot == Status ? MaxStatus : 1) ? 1 : 0;
-            const float statusY = StatusTop - StatusSpacing * textScale * row;
-            line.root->position = {0, line.slot == Status ? statusY : line.slot == Announce ? AnnounceY : feedbackY};
-            if (!line.wasShown) UiJuice::PopIn(line.text->Owner(), 0, 0.6f);
-            Fit(line, textScale);
+    // One stack hangs from the top: the announcement heads it, since it names what the status lines below go on to
+    // explain, and each line sits below the one before by as many rows as that one takes.
+    std::optional<float> last;
+    float lastHalf = 0;
+    for (const Slot slot : {Announce, Status, Feedback}) {
+        int taken = 0;
+        for (Line& line : lines) {
+            if (line.slot != slot) continue;
+            const bool showing = line.Showing();
+            line.backdrop->Owner().SetActive(showing);
+            if (showing) {
+                const float half = Fit(line, textScale) / 2;
+                const bool shown = taken++ < (slot == Status ? MaxStatus : 1);
+                line.group->alpha = shown ? 1 : 0;
+                float y = feedbackY;
+                if (slot != Feedback) {
+                    const float row = StatusSpacing * textScale;
+                    y = last ? std::min(*last - row, *last - lastHalf - half) : StatusTop - std::max(0.0f, half - row / 2);
+                    if (shown) {
+                        last = y;
+                        lastHalf = half;
+                    }
+                }
+                line.root->position = {0, y};
+                if (!line.wasShown) UiJuice::PopIn(line.text->Owner(), 0, 0.6f);
+            }
+            line.wasShown = showing;
         }
-        line.wasShown = showing;
     }
 }
 
-void HudLines::Fit(Line& line, float textScale) {
-    const Vec2 size = line.text->PreferredSize() * line.text->Owner().LocalScale().x + kBackdropMargin;
-    line.root->Owner().SetLocalScale(std::min(textScale, MaxLineWidth / size.x));
+float HudLines::Fit(Line& line, float textScale) {
+    TextLabel& text = *line.text;
+    const float own = text.Owner().LocalScale().x;
+    text.wrap = false;
+    line.root->size = line.size;
+    Vec2 size = text.PreferredSize() * own + kBackdropMargin;
+    float scale = std::min(textScale, MaxLineWidth / size.x);
+    if (scale < kLeastLineScale * textScale) {
+        // Shrunk any further it could not be read: it breaks over more rows instead.
+        scale = kLeastLineScale * textScale;
+        line.root->size.x = MaxLineWidth / scale - kBackdropMargin.x;
+        text.wrap = true;
+        size = text.PreferredSize(line.root->size.x / own) * own + kBackdropMargin;
+        line.root->size.y = std::max(line.size.y, size.y - kBackdropMargin.y);
+        scale = std::min(textScale, MaxLineWidth / size.x);
+    }
+    line.root->Owner().SetLocalScale(scale);
     const Object* bar = line.backdrop->Owner().FindChild("Bar Fill");
     line.backdrop->size = {bar && bar->IsActive() ? std::max(size.x, kLeastBarWidth) : size.x, size.y};
+    return size.y * scale;
 }
 
 }  // namespace vandrel

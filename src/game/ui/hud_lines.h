@@ -16,7 +16,6 @@ public:
     static constexpr int MaxStatus = 3;
     static constexpr float StatusTop = -56;
     static constexpr float StatusSpacing = 30;
-    static constexpr float AnnounceY = -150;
     static constexpr float FeedbackY = -262;
     static constexpr float MaxLineWidth = 520;
 
@@ -34,6 +33,7 @@ private:
         Ref<UiRect> root;
         Ref<CanvasGroup> group;
         Slot slot = Slot::Status;
+        Vec2 size;  ///< Of its own rectangle, on one row.
         int priority = 0;
         bool wasShown = false;
 
@@ -41,7 +41,8 @@ private:
     };
 
     static void Classify(Line& line, std::string_view name);
-    static void Fit(Line& line, float textScale);
+    /// Sizes the line to its text and returns its height.
+    static float Fit(Line& line, float textScale);
     void FindLines(Object& stats);
     void Manage(Object& root, TextLabel& text);
 

@@ -43,5 +43,36 @@ TEST_F(HudLinesTest, ALongLineShrinksToFitEvenInLargeText) {
     EXPECT_NEAR(width / OpenWorldHud::HudCanvas()->ScaleFactor(), HudLines::MaxLineWidth, 1);
 }
 
+TEST_F(HudLinesTest, TheAnnouncementHeadsTheStackAndNoLinesOverlap) {
+    Say("Level Hint UI", "Fly through every checkpoint in order.\nStars: finish, gold time 1:43");
+    Say("Mission UI", "Sky Race  0:02");
+    Say("Mission Bonus UI", "Bonus: Take no damage");
+    Say("Level Intro UI", "Chapter 1 · Mission 1: Sky Race");
+    std::vector<Box2> boxes;
+    for (const char* line : {"Level Intro UI", "Mission UI", "Mission Bonus UI", "Level Hint UI"}) {
+        const Box2 box = RectOf(*FindObject(line)->FindChild("Backdrop")).ScreenBox();
+        if (!boxes.empty()) {
+            EXPECT_LE(box.max.y, boxes.back().min.y + 0.5f) << line << " is not below the line before";
+        }
+        boxes.push_back(box);
+    }
+}
+
+TEST_F(HudLinesTest, ALongLineOfWordsBreaksOverRowsRatherThanShrinkPastReading) {
+    const std::string daily = "Daily: Burn 15 things with fire breath 0/15   |   Earn 5 dive boosts 0/5   |   Grab 5 "
+                              "power-ups 0/5";
+    for (const bool large : {false, true}) {
+        ControlOptions::SetLargeText(large);
+        Say("Daily UI", daily + (large ? " " : ""));
+        const Object& line = *FindObject("Daily UI");
+        const TextLabel& text = *line.GetBelow<TextLabel>();
+        const float size = text.FittedSize() * text.Owner().Scale().x / OpenWorldHud::HudCanvas()->Owner().Scale().x;
+        EXPECT_GE(size, (large ? 1.3f : 1.0f) * 0.7f * text.fontSize - 0.5f) << "large text " << large;
+        const float width = RectOf(*line.FindChild("Backdrop")).ScreenBox().Width();
+        EXPECT_LE(width / OpenWorldHud::HudCanvas()->ScaleFactor(), HudLines::MaxLineWidth + 1);
+        EXPECT_FALSE(text.IsClipped());
+    }
+}
+
 }  // namespace
 }  // namespace vandrel
