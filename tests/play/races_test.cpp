@@ -90,6 +90,29 @@ TEST_F(RacesPlay, ThePlacesAreFrozen) {
     EXPECT_EQ(Traversal().winds.Lines().size(), 6u);
 }
 
+TEST_F(RacesPlay, EachWindLineBendsGentlyThroughItsStream) {
+    Begin();
+    const auto sharpest = [](const std::vector<Vec3>& points) {
+        float most = 0;
+        for (std::size_t k = 2; k < points.size(); ++k) {
+            const float cosine = Dot(Normalize(points[k - 1] - points[k - 2]), Normalize(points[k] - points[k - 1]));
+            most = std::max(most, Degrees(std::acos(Clamp(cosine, -1.0f, 1.0f))));
+        }
+        return most;
+    };
+    const WindStreams& winds = Traversal().winds;
+    float cornersOfTheStreams = 0;
+    for (std::size_t i = 0; i < winds.Lines().size(); ++i) {
+        const std::vector<Vec3>& line = winds.Lines()[i]->points;
+        for (const Vec3& point : winds.Streams()[i]) {
+            EXPECT_TRUE(std::ranges::any_of(line, [&](Vec3 own) { return Distance(own, point) < 0.01f; })) << i;
+        }
+        EXPECT_LT(sharpest(line), 15) << "stream " << i;
+        cornersOfTheStreams = std::max(cornersOfTheStreams, sharpest(winds.Streams()[i]));
+    }
+    EXPECT_GT(cornersOfTheStreams, 30) << "drawn straight through its points, a line would show these corners";
+}
+
 TEST_F(RacesPlay, EveryWeekOfFiveYearsHasACourseOfItsOwn) {
     Begin();
     std::set<std::string> starts;
@@ -204,7 +227,7 @@ TEST_F(RacesPlay, ThermalsLiftGustsShoveAndTheWindCarries) {
     Seconds(2.6);
     EXPECT_NEAR(Distance(dragon.Position(), before), 14, 1);
 
-    const std::vector<Vec3>& stream = Traversal().winds.Lines().front()->points;
+    const std::vector<Vec3>& stream = Traversal().winds.Streams().front();
     EXPECT_FALSE(Traversal().winds.InWind(stream[1], stream[0] - stream[1]));
     Hover(stream[0], stream[1] - stream[0]);
     for (int frame = 0; frame < FramesIn(3); ++frame) pilot.FrameTowards(stream[2], {}, false);

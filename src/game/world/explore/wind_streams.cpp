@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/curve.h"
 #include "engine/math/format.h"
 #include "game/dragon/ring_pulse.h"
 
@@ -18,6 +19,7 @@ constexpr float kStep = 60;
 constexpr float kMaxTurn = 20;
 constexpr Range kHeight{55, 80};
 constexpr float kWidth = 2.5f;
+constexpr int kCurveSteps = 10;  ///< Per stretch between two points.
 constexpr float kShowWithin = 260;
 constexpr float kRideWithin = 16;
 constexpr float kLeastAlignment = 0.4f;
@@ -46,6 +48,21 @@ std::vector<Vec3> TryStream(const TerrainList& terrains, SeededRandom& random) {
     return points;
 }
 
+/// Air does not turn corners: the line bends smoothly through the stream's points.
+std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
+    std::vector<Vec3> curve;
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) {
+        const Vec3 before = points[i == 0 ? 0 : i - 1];
+        const Vec3 after = points[std::min(i + 2, last)];
+        for (int step = 0; step < kCurveSteps; ++step) {
+            curve.push_back(CatmullRom(before, points[i], points[i + 1], after, static_cast<float>(step) / kCurveSteps));
+        }
+    }
+    curve.push_back(points.back());
+    return curve;
+}
+
 }  // namespace
 
 void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, const Material& material) {
@@ -63,23 +80,24 @@ void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, c
         line.material = material;
         line.startColor.a = 0.03f;
         line.worldSpace = true;
-        line.points = std::move(points);
+        line.points = Smoothed(points);
         lines.emplace_back(line);
+        streams.push_back(std::move(points));
     }
 }
 
 void WindStreams::ShowNear(Vec3 point) const {
-    for (LineRenderer* line : lines) {
-        line->SetEnabled(
-            std::ranges::any_of(line->points, [&](Vec3 own) { return Distance(own, point) < kShowWithin; }));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->SetEnabled(
+            std::ranges::any_of(streams[i], [&](Vec3 own) { return Distance(own, point) < kShowWithin; }));
     }
 }
 
 bool WindStreams::InWind(Vec3 position, Vec3 velocity) const {
-    for (const LineRenderer* line : lines) {
-        for (std::size_t i = 1; i < line->points.size(); ++i) {
-            const Vec3 from = line->points[i - 1];
-            const Vec3 to = line->points[i];
+    for (const std::vector<Vec3>& stream : streams) {
+        for (std::size_t i = 1; i < stream.size(); ++i) {
+            const Vec3 from = stream[i - 1];
+            const Vec3 to = stream[i];
             if (Distance(position, ClosestOnSegment(position, from, to)) > kRideWithin) continue;
             if (Length(velocity) <= 1 || Dot(Normalize(velocity), Normalize(to - from)) >= kLeastAlignment) return true;
         }

@@ -14,11 +14,13 @@ public:
     /// Whether a flyer is in one, and either hovering or going its way.
     bool InWind(Vec3 position, Vec3 velocity) const;
 
-    /// Each line's points are its stream's.
+    /// One line for each stream, drawn smoothly through its points.
     const std::vector<Ref<LineRenderer>>& Lines() const { return lines; }
+    const std::vector<std::vector<Vec3>>& Streams() const { return streams; }
 
 private:
     std::vector<Ref<LineRenderer>> lines;
+    std::vector<std::vector<Vec3>> streams;
 };
 
 }  // namespace vandrel
