@@ -82,8 +82,9 @@ void AddPlayButton(const MenuScene& menu, UiNode parent) {
 void AddIconAndLabel(Image& face, const EntryLook& look) {
     UiRect& icon = RectOf(UiKit::Icon(face, "Icon", FindSprite(look.icon)));
     if (look.zone.iconBesideLabel) {
+        // The word starts beside its icon, so that a short one sits with its icon as a long one does.
         icon.Place({0, 0.5f}, {70, 8}, {92, 92});
-        RectOf(AddCaption(face, look.label, 46)).Stretch({120, 16, 24, 0});
+        RectOf(AddCaption(face, look.label, 46, kWhite, Align::Left)).Stretch({132, 16, 24, 0});
     } else {
         icon.Place({0.5f, 1}, {0, -46}, {124, 124});
         RectOf(AddCaption(face, look.label, 27)).Stretch({0, 0}, {1, 0.36f}, {10, 10, 10, 0});
