@@ -9,6 +9,8 @@ namespace {
 
 constexpr Vec2 kOptionSize{360, 110};
 constexpr float kOptionSpacing = 390;
+/// Between the outer options and the popup's edges, room for its frame and a little more.
+constexpr float kOptionsMargin = 75;
 constexpr Range kPromptSizes{18, 32};
 
 }  // namespace
@@ -29,7 +31,8 @@ void StoryChoice::Show(const std::string& prompt, const std::vector<std::string>
     if (current) current->Dismiss();
 
     const int count = static_cast<int>(options.size());
-    UiRect& popup = UiKit::Popup(canvas, "Story Choice", count < 3 ? 900 : 1180, 420, title);
+    const float width = (count - 1) * kOptionSpacing + kOptionSize.x + 2 * kOptionsMargin;
+    UiRect& popup = UiKit::Popup(canvas, "Story Choice", width, 420, title);
     UiKit::FitToCanvas(popup);
     RichLabel& question = UiKit::Text(popup, Loc::T(prompt), kPromptSizes.max, Align::Center);
     question.autoSize = kPromptSizes;

@@ -64,7 +64,7 @@ UiRect& Popup(UiNode canvas, std::string name, float width, float height, const 
 /// A popup's panel and ribbon alone, without the dim layer or an entrance.
 UiRect& Panel(UiNode parent, std::string name, float width, float height, const std::string& title,
               bool redRibbon = false);
-/// What to scale by, so that something laid out for a canvas 1000 high fits a lower one.
+/// What to scale by, so that something laid out for a canvas 1500 × 1000 fits a lower or narrower one.
 float FitScale(const Canvas& canvas);
 /// Scales a rectangle, and its offset from its anchor, by FitScale of its canvas.
 void FitToCanvas(UiRect& rect);

@@ -14,7 +14,8 @@ constexpr float kMaxRibbonWidth = 620;
 constexpr float kRibbonAspect = 147.0f / 568;
 /// Of the width, on either side: no room for the title.
 constexpr float kRibbonTailShare = 0.14f;
-constexpr float kFullSizeCanvasHeight = 1000;
+/// A canvas that grows taller than wide, as on a 4:3 screen, gives no more room across.
+constexpr Vec2 kFullSizeCanvas{1500, 1000};
 constexpr float kPipHeight = 18;
 
 Image& DimLayer(UiNode canvas, std::string name) {
@@ -68,7 +69,10 @@ UiRect& Popup(UiNode canvas, std::string name, float width, float height, const 
     return panel;
 }
 
-float FitScale(const Canvas& canvas) { return std::min(RectOf(canvas).ResolvedSize().y / kFullSizeCanvasHeight, 1.0f); }
+float FitScale(const Canvas& canvas) {
+    const Vec2 fit = RectOf(canvas).ResolvedSize() / kFullSizeCanvas;
+    return std::min({fit.x, fit.y, 1.0f});
+}
 
 void FitToCanvas(UiRect& rect) {
     const Canvas* canvas = RootCanvas(rect);

@@ -89,6 +89,23 @@ TEST_F(StoryChoiceTest, GoesWithItsSceneUnansweredAndNeedsTheHud) {
     EXPECT_THAT(picks, testing::ElementsAre(0));
 }
 
+TEST_F(StoryChoiceTest, ThreeOptionsKeepTheRoomFromTheFrameThatTwoHaveOnEveryScreen) {
+    for (const Int2& screen : {Int2(1280, 720), Int2(1024, 768)}) {
+        Resize(screen);
+        std::vector<float> clearances;
+        for (const std::vector<std::string>& options : {std::vector<std::string>{"A", "B"}, {"A", "B", "C"}}) {
+            StoryChoice::Show("Which?", options, {UiKit::Style::Green}, Record(), "Title");
+            Frames();
+            const Object& popup = *FindObject("Popup");
+            const Box2 frame = RectOf(popup).ScreenBox();
+            const Box2 first = RectOf(*popup.GetBelow<Button>()).ScreenBox();
+            EXPECT_GT(frame.min.x, 0.05f * screen.x) << "of " << options.size() << " at a width of " << screen.x;
+            clearances.push_back(first.min.x - frame.min.x);
+        }
+        EXPECT_NEAR(clearances[1], clearances[0], 1) << "at a width of " << screen.x;
+    }
+}
+
 class RewardedOfferTest : public HudTest {
 protected:
     RewardedOfferTest() {
