@@ -116,7 +116,8 @@ void HudLines::LayOut() {
                 float y = feedbackY;
                 if (slot != Feedback) {
                     const float row = StatusSpacing * textScale;
-                    y = last ? std::min(*last - row, *last - lastHalf - half) : StatusTop - std::max(0.0f, half - row / 2);
+                    y = last ? std::min(*last - row, *last - lastHalf - half)
+                             : StatusTop - std::max(0.0f, half - row / 2);
                     if (shown) {
                         last = y;
                         lastHalf = half;

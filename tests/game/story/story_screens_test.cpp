@@ -1,6 +1,6 @@
+#include "engine/gui/gui.h"
 #include "engine/render/quality.h"
 #include "game/core/time_hold.h"
-#include "engine/gui/gui.h"
 #include "game/core/wallet.h"
 #include "game/story/story_cinematic.h"
 #include "game/story/story_dialogue.h"

@@ -59,8 +59,9 @@ TEST_F(HudLinesTest, TheAnnouncementHeadsTheStackAndNoLinesOverlap) {
 }
 
 TEST_F(HudLinesTest, ALongLineOfWordsBreaksOverRowsRatherThanShrinkPastReading) {
-    const std::string daily = "Daily: Burn 15 things with fire breath 0/15   |   Earn 5 dive boosts 0/5   |   Grab 5 "
-                              "power-ups 0/5";
+    const std::string daily =
+        "Daily: Burn 15 things with fire breath 0/15   |   Earn 5 dive boosts 0/5   |   Grab 5 "
+        "power-ups 0/5";
     for (const bool large : {false, true}) {
         ControlOptions::SetLargeText(large);
         Say("Daily UI", daily + (large ? " " : ""));

@@ -56,7 +56,8 @@ std::vector<Vec3> Smoothed(const std::vector<Vec3>& points) {
         const Vec3 before = points[i == 0 ? 0 : i - 1];
         const Vec3 after = points[std::min(i + 2, last)];
         for (int step = 0; step < kCurveSteps; ++step) {
-            curve.push_back(CatmullRom(before, points[i], points[i + 1], after, static_cast<float>(step) / kCurveSteps));
+            curve.push_back(
+                CatmullRom(before, points[i], points[i + 1], after, static_cast<float>(step) / kCurveSteps));
         }
     }
     curve.push_back(points.back());
