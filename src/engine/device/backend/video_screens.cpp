@@ -13,9 +13,16 @@ constexpr int kAboveEverything = std::numeric_limits<int>::max();
 
 constexpr Color kNight = Color::Hex(0x0d1322);
 constexpr Color kSlate = Color::Hex(0x1b2540);
-constexpr Color kSteel = Color::Hex(0x34436b);
 constexpr Color kGold = Color::Hex(0xf5b942);
 constexpr Color kMist = Color::Hex(0xb9c4de);
+// The game's own look: deep violet panels in gold trim.
+constexpr Color kDusk = Color::Hex(0x12081f, 0.8f);
+constexpr Color kPlum = Color::Hex(0x2b1852);
+constexpr Color kPlumShade = Color::Hex(0x170b2e);
+constexpr Color kViolet = Color::Hex(0x5b3aa0);
+constexpr Color kVioletShade = Color::Hex(0x33206a);
+constexpr Color kGoldShade = Color::Hex(0xa8701c);
+constexpr Color kLavender = Color::Hex(0xddd2f5);
 
 /// A white disc whose quarters, sliced, round the corners of any rectangle.
 SpritePtr Disc() {
@@ -79,9 +86,11 @@ protected:
 
     void AddChoice(Object& parent, const std::string& text, Vec2 position, bool yes) {
         constexpr Vec2 kSize{400, 108};
-        Image& face = AddPanel(parent, text, position, kSize, yes ? kGold : kSteel);
+        constexpr Vec2 kBevel{0, -9};
+        AddPanel(parent, "Bevel", position + kBevel, kSize, yes ? kGoldShade : kVioletShade);
+        Image& face = AddPanel(parent, text, position, kSize, yes ? kGold : kViolet);
         face.catchesPointer = true;
-        AddText(face.Owner(), text, {}, kSize, 42, yes ? kNight : kWhite);
+        AddText(face.Owner(), text, {}, kSize, 42, yes ? kPlumShade : kWhite).font = Font::Title;
         Button& button = face.Owner().Add<Button>();
         button.targetGraphic = face;
         button.clicked.Connect([this, yes] { answer = yes; });
@@ -99,15 +108,18 @@ public:
     using ChoiceScreen::ChoiceScreen;
 
     void Open() override {
-        Object& page = OpenPage("Consent Form", kBlack.WithAlpha(0.75f));
+        Object& page = OpenPage("Consent Form", kDusk);
         constexpr Vec2 kCardSize{1120, 620};
-        AddPanel(page, "Rim", {}, kCardSize + 8.0f, kGold).borderScale *= 1.14f;
-        Object& card = AddPanel(page, "Card", {}, kCardSize, kSlate).Owner();
-        AddText(card, "Videos for rewards", {0, 205}, {1000, 110}, 76, kGold).font = Font::Title;
+        AddPanel(page, "Rim", {}, kCardSize + 28.0f, kGold).borderScale *= 1.2f;
+        AddPanel(page, "Inlay", {}, kCardSize + 10.0f, kPlumShade).borderScale *= 1.06f;
+        Object& card = AddPanel(page, "Card", {}, kCardSize, kPlum).Owner();
+        TextLabel& title = AddText(card, "Videos for rewards", {0, 205}, {1000, 110}, 76, kGold);
+        title.font = Font::Title;
+        title.outline = TextEdge{kPlumShade, 4};
         AddText(card,
                 "The game can offer you short videos in return for rewards. They play only when you ask for one, "
                 "and nothing about you leaves this computer.",
-                {0, 25}, {920, 230}, 40, kMist)
+                {0, 25}, {920, 230}, 40, kLavender)
             .font = Font::Light;
         AddChoice(card, "Allow", {225, -195}, true);
         AddChoice(card, "No thanks", {-225, -195}, false);
