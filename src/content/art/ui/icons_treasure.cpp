@@ -179,19 +179,7 @@ void WheelFace(Painter& p) {
 }
 
 void PrizeWheel(Painter& painter) {
-    const Tone wedges[] = {kRed, kYellow, kBlue, kGreen, kPurple, kOrange, kTeal, kPink};
-    const auto draw = [&](Painter& p) {
-        p.Emboss(Disc({}, 40), kGold, 3);
-        p.Fill(Disc({}, 33.5f), kGold.edge);
-        float angle = 22.5f;
-        for (const Tone& tone : wedges) {
-            p.Fill(Polygon({{}, Polar(angle, 40), Polar(angle + 45, 40)}) & Disc({}, 32),
-                   {Lerp(tone.base, tone.light, 0.4f), tone.base});
-            angle += 45;
-        }
-        p.Emboss(Disc({}, 8), kGold, 6);
-    };
-    painter.Stamp(draw, {0, -2}, 1);
+    painter.Stamp(WheelFace, {0, -2}, 1);
     painter.Emboss(Line({0, 37}, {0, 22}, 14, 2), kPaper, 4);
 }
 
