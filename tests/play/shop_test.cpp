@@ -1,4 +1,5 @@
 #include "content/catalogues/chests.h"
+#include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/menu/chest_ui.h"
@@ -48,6 +49,14 @@ TEST_F(ShopPlay, FiveChestsOfCoinsThenGems) {
         EXPECT_TRUE(chest.closedChestImage && chest.openedChestImage);
     }
     EXPECT_EQ(chests[1].DisplayName(), "Silver Chest");
+}
+
+TEST_F(ShopPlay, InSpanishEachChestIsNamedWholeAndItsButtonKeepsItsEnglishName) {
+    Preferences::SetString("Lang", "es");
+    OpenShop(20);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Cofre de madera", "Cofre de plata", "Cofre dorado"}));
+    Buy("Wooden");
+    EXPECT_EQ(Page(), "Chest");
 }
 
 TEST_F(ShopPlay, ABoughtChestPaysEachRewardOnceAndTheBackKeyThenLeadsHome) {

@@ -39,7 +39,7 @@ void Replay(Object* animated) {
 
 }  // namespace
 
-std::string Chest::DisplayName() const { return Loc::T(name == "Sliver" ? "Silver" : name) + " Chest"; }
+std::string Chest::DisplayName() const { return (name == "Sliver" ? std::string("Silver") : name) + " Chest"; }
 
 int ChestUI::Unpaid() const { return owed < 0 ? 0 : PaidRewardsOf(chest[owed]) - paid; }
 

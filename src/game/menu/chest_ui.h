@@ -30,7 +30,8 @@ struct Chest {
     /// The first pays coins, the second gems.
     std::vector<reward> rewards;
 
-    /// "Silver Chest" for the asset named "Sliver".
+    /// "Silver Chest" for the asset named "Sliver": English, the key that its labels are translated by, and the name of
+    /// its card and button in every language.
     std::string DisplayName() const;
 };
 
