@@ -45,6 +45,8 @@ constexpr Vec2 kBackdropMargin{18, 6};
 constexpr float kLeastBarWidth = 360;
 /// Of the text size: no line shrinks below this to fit its width.
 constexpr float kLeastLineScale = 0.7f;
+/// Room beyond an even share of the text for each row, since rows break between words.
+constexpr float kRowSlack = 1.12f;
 
 bool IsLineName(std::string_view name) {
     return (name.ends_with(" UI") || name.starts_with(kBossPrefix)) && std::ranges::count(kCounters, name) == 0;
@@ -139,9 +141,11 @@ float HudLines::Fit(Line& line, float textScale) {
     Vec2 size = text.PreferredSize() * own + kBackdropMargin;
     float scale = std::min(textScale, MaxLineWidth / size.x);
     if (scale < kLeastLineScale * textScale) {
-        // Shrunk any further it could not be read: it breaks over more rows instead.
+        // Shrunk any further it could not be read: it breaks over more rows instead, of about even lengths.
         scale = kLeastLineScale * textScale;
-        line.root->size.x = MaxLineWidth / scale - kBackdropMargin.x;
+        const float room = MaxLineWidth / scale - kBackdropMargin.x;
+        const float oneRow = size.x - kBackdropMargin.x;
+        line.root->size.x = std::min(room, oneRow / std::ceil(oneRow / room) * kRowSlack);
         text.wrap = true;
         size = text.PreferredSize(line.root->size.x / own) * own + kBackdropMargin;
         line.root->size.y = std::max(line.size.y, size.y - kBackdropMargin.y);
