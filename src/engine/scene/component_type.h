@@ -11,7 +11,7 @@ namespace vandrel {
 class ComponentQuery;
 
 struct ComponentType {
-    enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kMoved = 8 };
+    enum Hook : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kMoved = 8, kTriggerStay = 16 };
 
     template <class T>
     static ComponentType& Of();
@@ -66,6 +66,9 @@ ComponentType& ComponentType::Of() {
     constexpr bool noUpdate = requires { requires std::same_as<decltype(&T::OnUpdate), Inherited>; };
     constexpr bool noLate = requires { requires std::same_as<decltype(&T::OnLateUpdate), Inherited>; };
     constexpr bool noMoved = requires { requires std::same_as<decltype(&T::OnMoved), Inherited>; };
+    constexpr bool noStay = requires {
+        requires std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)>;
+    };
     static_assert(std::is_copy_constructible_v<T>, "Components are cloned by copying: wrap unique state in Transient");
 
     // Never freed: components may outlive the statics.
@@ -73,7 +76,7 @@ ComponentType& ComponentType::Of() {
         .copy = [](const Component& original) -> Component* { return new T(static_cast<const T&>(original)); },
         .order = T::kOrder,
         .hooks = (noFixed ? 0 : kFixedUpdate) | (noUpdate ? 0 : kUpdate) | (noLate ? 0 : kLateUpdate) |
-                 (noMoved ? 0 : kMoved),
+                 (noMoved ? 0 : kMoved) | (noStay ? 0 : kTriggerStay),
     };
     return type;
 }

@@ -147,6 +147,7 @@ void Object::Attach(Component& component, ComponentType& type) {
     component.componentType = &type;
     components.push_back(&component);
     watchesMoves |= (type.hooks & ComponentType::kMoved) != 0;
+    hearsTriggerStay |= (type.hooks & ComponentType::kTriggerStay) != 0;
     LifeCycle::Get().Register(component);
     if (IsRetired()) LifeCycle::Get().DestroyNow(component);
 }

@@ -49,6 +49,8 @@ public:
     bool IsActive() const { return active; }
     bool IsActiveInTree() const { return activeInTree; }
     void SetActive(bool isActive);
+    /// Whether a component that it has, or had, overrides OnTriggerStay: an overlap that nobody hears costs nothing.
+    bool HearsTriggerStay() const { return hearsTriggerStay; }
 
     // The tree.
 
@@ -192,6 +194,7 @@ private:
     bool activeInTree = false;
     bool dying = false;
     bool watchesMoves = false;
+    bool hearsTriggerStay = false;
     mutable bool worldIsStale = true;
     Transform local;
     mutable Transform world;

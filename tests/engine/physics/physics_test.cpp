@@ -147,6 +147,17 @@ TEST(Triggers, EnterStayAndExitReachBothSides) {
     EXPECT_THAT(flyer.StepAt({}), IsEmpty());
 }
 
+TEST(Triggers, AStayReachesTheBodyAboveAColliderThatDoesNotListen) {
+    Place<BoxCollider>("zone", {}, Vec3(4)).isTrigger = true;
+    Object& flyer = Object::Create("flyer");
+    flyer.Add<RigidBody>().kinematic = true;
+    Recorder& recorder = flyer.Add<Recorder>();
+    flyer.CreateChild("wing").Add<SphereCollider>();
+    recorder.StepAt({9, 0, 0});
+    EXPECT_THAT(recorder.StepAt({}), ElementsAre("enter zone"));
+    EXPECT_THAT(recorder.StepAt({0.1f, 0, 0}), ElementsAre("stay zone"));
+}
+
 TEST(Triggers, FastBodiesSkipNoneButTeleportsSweepNothing) {
     Place<BoxCollider>("gate", {0, 0, 20}, {4, 4, 0.05f}).isTrigger = true;
     Place<SphereCollider>("coin", {0, 0, 10}).isTrigger = true;

@@ -12,6 +12,8 @@ struct Overlap {
     std::pair<std::uint64_t, std::uint64_t> key;
     Ref<Collider> older;
     Ref<Collider> newer;
+    /// Whether a component on either side overrides OnTriggerStay, as the step found them.
+    bool heard = false;
 };
 /// Sorted by key.
 using Overlaps = std::vector<Overlap>;
@@ -45,6 +47,10 @@ bool BothRun(const Overlap& overlap) {
     return overlap.older && overlap.newer && overlap.older->IsActiveAndEnabled() && overlap.newer->IsActiveAndEnabled();
 }
 
+bool HearsStay(const ColliderProxy& proxy) {
+    return proxy.collider->Owner().HearsTriggerStay() || (proxy.body && proxy.body->Owner().HearsTriggerStay());
+}
+
 bool TouchedOnTheWay(const ColliderProxy& mover, const ColliderProxy& other) {
     const Vec3 travel = mover.Travel() - other.Travel();
     return other.shape.Meets(mover.shape.Hull(), -travel);
@@ -58,7 +64,10 @@ Overlaps FindOverlaps(const Overlaps& before) {
             const bool metFromItsSide = other->body && other->serial < serial;
             if (metFromItsSide || other->body.Id() == mover->body.Id() || other->shape.IsTerrain()) continue;
             const auto [older, newer] = serial < other->serial ? std::pair(mover, other) : std::pair(other, mover);
-            const Overlap overlap{{older->serial, newer->serial}, older->collider, newer->collider};
+            const Overlap overlap{{older->serial, newer->serial},
+                                  older->collider,
+                                  newer->collider,
+                                  HearsStay(*older) || HearsStay(*newer)};
             // Only an entry is swept: whatever leaves always starts its way inside.
             const bool touching =
                 Holds(before, overlap) ? other->shape.Meets(mover->shape.Hull()) : TouchedOnTheWay(*mover, *other);
@@ -75,12 +84,18 @@ Overlaps FindOverlaps(const Overlaps& before) {
 void UpdateTriggers() {
     static Overlaps current;
     const Overlaps before = std::exchange(current, FindOverlaps(current));
+    // Both are sorted, so one walk through each finds what ended and what went on.
+    auto still = current.begin();
     for (const Overlap& overlap : before) {
-        if (!Holds(current, overlap)) TellBoth(overlap, &Component::OnTriggerExit);
+        while (still != current.end() && still->key < overlap.key) ++still;
+        if (still == current.end() || still->key != overlap.key) TellBoth(overlap, &Component::OnTriggerExit);
     }
+    auto earlier = before.begin();
     for (const Overlap& overlap : current) {
-        if (!BothRun(overlap)) continue;
-        TellBoth(overlap, Holds(before, overlap) ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
+        while (earlier != before.end() && earlier->key < overlap.key) ++earlier;
+        const bool stays = earlier != before.end() && earlier->key == overlap.key;
+        if (!BothRun(overlap) || (stays && !overlap.heard)) continue;
+        TellBoth(overlap, stays ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
 }
 
