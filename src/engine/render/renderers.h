@@ -61,6 +61,9 @@ public:
     float blobShadowRadius = 0;
     /// 0..1: how far the mesh's colours fade to grey under a strongly coloured tint, so that blue on red is not mud.
     float tintBleach = 0;
+    /// Runs before the bones are read for drawing or bounds, so that a pose that only the eye needs is set at the last
+    /// moment. It is copied with the renderer: capture handles, not pointers.
+    std::function<void()> beforeReadingBones;
 
     /// Of the pose that the bones are in now.
     Bounds WorldBounds() const override;

@@ -107,6 +107,7 @@ Transform SkinnedMeshRenderer::BonePose(const Mesh& shape, std::size_t bone) con
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
+    if (beforeReadingBones) beforeReadingBones();
     if (!mesh || !IsSkinned(*mesh)) return MeshRenderer::WorldBounds();
     if (boneBounds.measured != mesh) boneBounds = {mesh, MeasureBones(*mesh)};
     Bounds bounds;

@@ -147,5 +147,29 @@ TEST_F(DragonModelTest, TheDeadLieOnTheGround) {
     }
 }
 
+// Nothing but the skin reads a crowd's bones, and it must find them as if they had been set all along.
+TEST_F(DragonModelTest, ACrowdsBonesWaitForTheSkinAndThenMatchThoseSetAtOnce) {
+    const CreatureMotion flapping{.state = CreatureState::Flight, .grounded = false, .speed = 21, .throttle = 1};
+    DragonModel& single = AddModel();
+    DragonModel& member = AddModel();
+    member.inCrowd = true;
+    Object& copy = member.Owner().Clone();
+    DragonModel& copied = *copy.Get<DragonModel>();
+    const auto forearm = [](const DragonModel& model) { return model.Owner().FindBelow("R Forearm")->LocalRotation(); };
+    const Quat resting = forearm(member);
+    for (DragonModel* model : {&single, &member, &copied}) {
+        model->motion = flapping;
+        model->Animate(0.3f);
+    }
+    ASSERT_NE(forearm(single), resting);
+    EXPECT_EQ(forearm(member), resting);
+
+    copy.Get<SkinnedMeshRenderer>()->WorldBounds();
+    EXPECT_EQ(forearm(copied), forearm(single));
+    EXPECT_EQ(forearm(member), resting) << "the copy's skin moved the original's bones";
+    member.Owner().Get<SkinnedMeshRenderer>()->WorldBounds();
+    EXPECT_EQ(forearm(member), forearm(single));
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -30,6 +30,9 @@ DragonModel& DragonModel::AddTo(Object& object, const DragonLook& look) {
         model.skin = object.Add<SkinnedMeshRenderer>(nullptr, Material{.rim = 0.22f, .gloss = 0.25f});
         model.skin->blobShadowRadius = kShadowRadius;
         model.skin->tintBleach = kTintBleach;
+        model.skin->beforeReadingBones = [me = Ref(model)] {
+            if (me) me->CatchUpBones();
+        };
         model.BuildBones();
         model.Settle();
     });
@@ -90,7 +93,15 @@ void DragonModel::Animate(float seconds) {
     lastGesture = now.gesture;
     composure = MoveTowards(composure, 1, seconds / kComposeSeconds);
     pose = Lerp(pose, PoseFor(now, rhythm), Damping(kFollowRate.At(composure), seconds));
-    MoveBones();
+    if (inCrowd) {
+        bonesBehind = true;
+    } else {
+        MoveBones();
+    }
+}
+
+void DragonModel::CatchUpBones() {
+    if (std::exchange(bonesBehind, false)) MoveBones();
 }
 
 const CreatureMotion& DragonModel::CurrentMotion() const {
@@ -107,6 +118,7 @@ float DragonModel::SecondsBetweenPoses() const {
 }
 
 void DragonModel::MoveBones() {
+    bonesBehind = false;
     const BonePose solved = Solve(pose, skeleton);
     skin->bones[Bone::kHips]->SetLocalPosition(solved.hips);
     for (int bone = 0; bone < Bone::kCount; ++bone) skin->bones[bone]->SetLocalRotation(solved.rotations[bone]);

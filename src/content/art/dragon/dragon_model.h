@@ -18,7 +18,8 @@ public:
 
     /// What it acts out while no running Creature is above it.
     CreatureMotion motion;
-    /// One of many without a Creature: it is posed less often.
+    /// One of many without a Creature, whose bones nothing but its skin reads: it is posed less often, and its bones
+    /// are set only when the skin is drawn or measured, so that a crowd that is not drawn costs no posing.
     bool inCrowd = false;
 
     /// Between the jaws, below "Head".
@@ -37,6 +38,8 @@ private:
     const CreatureMotion& CurrentMotion() const;
     float SecondsBetweenPoses() const;
     void MoveBones();
+    /// Of a crowd's member, whose bones wait for its skin.
+    void CatchUpBones();
 
     DragonLook look;
     DragonSkeleton skeleton;
@@ -47,6 +50,7 @@ private:
     DragonRhythm rhythm;
     DragonPose pose;
     float sincePose = 0;
+    bool bonesBehind = false;
     Gesture lastGesture = Gesture::None;
     /// 0 when a gesture has just ended, and soon 1 again.
     float composure = 1;
