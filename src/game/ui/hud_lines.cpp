@@ -150,6 +150,9 @@ float HudLines::Fit(Line& line, float textScale) {
         size = text.PreferredSize(line.root->size.x / own) * own + kBackdropMargin;
         line.root->size.y = std::max(line.size.y, size.y - kBackdropMargin.y);
         scale = std::min(textScale, MaxLineWidth / size.x);
+    } else {
+        // As wide as its text, so that a translated text, which may shrink into its rectangle, keeps its size.
+        line.root->size.x = std::max(line.size.x, size.x);
     }
     line.root->Owner().SetLocalScale(scale);
     const Object* bar = line.backdrop->Owner().FindChild("Bar Fill");

@@ -75,5 +75,14 @@ TEST_F(HudLinesTest, ALongLineOfWordsBreaksOverRowsRatherThanShrinkPastReading) 
     }
 }
 
+TEST_F(HudLinesTest, ATranslatedLineKeepsItsSizeInsteadOfShrinkingIntoItsRectangle) {
+    TextLabel* line = OpenWorldHud::CreateLine("Guide UI", {});
+    // A translated label may shrink to fit its rectangle, while an English one spills out of it.
+    line->autoSize = Range{line->fontSize * 0.55f, line->fontSize};
+    Say("Guide UI", "A translation that is much longer than the rectangle its line was made with");
+    EXPECT_FALSE(line->IsClipped());
+    EXPECT_EQ(line->FittedSize(), line->fontSize);
+}
+
 }  // namespace
 }  // namespace vandrel
