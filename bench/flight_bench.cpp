@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 #include "game/core/global_defines.h"
+#include "game/core/loc.h"
 #include "game/core/performance_settings.h"
 #include "game/world/open_world_day_cycle.h"
 #include "game_bench.h"
@@ -13,9 +14,11 @@ constexpr Vec3 kRoute[] = {{330, 70, 800}, {220, 90, 1150}, {720, 90, 1250}, {85
 constexpr float kRouteSeconds = 30;
 
 /// Flies the whole route at four times the speed, so that drawing it takes a bearable time.
-void FlyTheRoute(benchmark::State& state, int quality, bool draw, bool stormyNight = false) {
+void FlyTheRoute(benchmark::State& state, int quality, bool draw, bool stormyNight = false,
+                 std::string_view language = "en") {
     BenchGame game;
     Preferences::SetInt(GlobalDefines::KEY_QUAILITY, quality);
+    Preferences::SetString(Loc::kKey, language);
     game.Start("OpenWorld");
     game.Seconds(1);
     Quality::SetLevel(quality);
@@ -37,6 +40,10 @@ void FlyTheRoute(benchmark::State& state, int quality, bool draw, bool stormyNig
 
 void FlightAtLow(benchmark::State& state) { FlyTheRoute(state, Quality::kLow, true); }
 GAME_BENCHMARK(FlightAtLow);
+
+/// Every label of the HUD goes through the Russian table, its longest texts and widest letters.
+void FlightAtLowInRussian(benchmark::State& state) { FlyTheRoute(state, Quality::kLow, true, false, "ru"); }
+GAME_BENCHMARK(FlightAtLowInRussian);
 
 void FlightAtHigh(benchmark::State& state) { FlyTheRoute(state, Quality::kHigh, true); }
 GAME_BENCHMARK(FlightAtHigh);
