@@ -77,7 +77,8 @@ Vec3 OnScenery(Vec3 point) {
     const Ray down{point + kUp * settings.agentHeight * 0.75f, kDown};
     const float reach = 2 * settings.agentHeight;
     std::optional<SurfacePoint> ground;
-    for (const ColliderProxy* proxy : CollisionWorld::Get().Along(down, 0, reach, {.layers = settings.layers})) {
+    for (const ColliderProxy* proxy :
+         CollisionWorld::Get().Along(down, 0, reach, {.layers = settings.layers, .bodies = false})) {
         const auto hit = proxy->shape.Cast(down, 0, ground ? ground->distance : reach);
         if (hit && IsScenery(*proxy)) ground = hit;
     }

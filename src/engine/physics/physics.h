@@ -13,6 +13,8 @@ namespace vandrel {
 struct QueryFilter {
     LayerMask layers = kAllLayers;
     bool triggers = false;
+    /// Off, the solid colliders of rigid bodies are passed through, and cost the search nothing.
+    bool bodies = true;
     /// Colliders on and below this object are passed through.
     const Object* ignore = nullptr;
 };

@@ -24,6 +24,10 @@ void RigidBody::OnWake() {
     for (Collider* collider : Owner().GetAllBelow<Collider>()) collider->Refresh();
 }
 
+void RigidBody::OnDestroy() {
+    for (Collider* collider : Owner().GetAllBelow<Collider>()) collider->Refresh();
+}
+
 void RigidBody::Simulate(float seconds) {
     const Vec3 startVelocity = velocity;
     if (useGravity) velocity += Physics::kGravity * seconds;

@@ -32,6 +32,8 @@ public:
 
 private:
     void OnWake() override;
+    /// Its colliders become still ones.
+    void OnDestroy() override;
     void Travel(Vec3 way);
     void Rebound(Vec3 normal);
 };

@@ -125,6 +125,29 @@ TEST(Physics, TerrainIsTheSurfaceThatIsDrawn) {
     EXPECT_NEAR(Physics::Depenetrate({1100, 20, -1900}, 2).y, 57, 0.01f);
 }
 
+// Searches for scenery leave the colliders of bodies out; one that gains or loses a body changes sides.
+TEST(Physics, ASearchWithoutBodiesFindsOnlyStillSolids) {
+    Collider& rock = Place<BoxCollider>("rock", {0, 0, 0}, {2, 2, 2});
+    Collider& crate = Place<SphereCollider>("crate", {0, 3, 0});
+    crate.Owner().Add<RigidBody>().kinematic = true;
+    const auto names = [](bool bodies) {
+        std::vector<std::string> found;
+        for (const Hit& hit : Physics::RaycastAll({{0, 10, 0}, kDown}, 20, {.bodies = bodies})) {
+            found.push_back(hit.collider->Name());
+        }
+        std::ranges::sort(found);
+        return found;
+    };
+    EXPECT_THAT(names(true), ElementsAre("crate", "rock"));
+    EXPECT_THAT(names(false), ElementsAre("rock"));
+
+    rock.Owner().Add<RigidBody>().kinematic = true;
+    crate.Owner().Get<RigidBody>()->DestroyNow();
+    Physics::Step(kStep);
+    EXPECT_THAT(names(false), ElementsAre("crate"));
+    EXPECT_THAT(names(true), ElementsAre("crate", "rock"));
+}
+
 TEST(Triggers, EnterStayAndExitReachBothSides) {
     Collider& zone = Place<BoxCollider>("zone", {}, Vec3(4));
     zone.isTrigger = true;

@@ -89,6 +89,7 @@ void CollisionWorld::Refresh() {
     if (insertedSinceBalancing < std::max(kFewestInsertsToBalance, solids.m_leaves / 2)) return;
     insertedSinceBalancing = 0;
     solids.optimizeTopDown(kBalancingGroup);
+    bodies.optimizeTopDown(kBalancingGroup);
     triggers.optimizeTopDown(kBalancingGroup);
 }
 
@@ -97,11 +98,14 @@ void CollisionWorld::Place(ColliderProxy& proxy) {
     proxy.stale = false;
     proxy.shape = collider.WorldShape();
     const bool hasPlace = IsFinite(proxy.shape.WorldBounds());
-    if (!hasPlace || proxy.isTrigger != collider.isTrigger) Unplace(proxy);
+    const Ref<RigidBody> body = collider.Body();
+    btDbvt& tree = collider.isTrigger ? triggers : body ? bodies : solids;
+    if (!hasPlace || proxy.tree != &tree) Unplace(proxy);
     if (!hasPlace) return;
 
     proxy.isTrigger = collider.isTrigger;
-    proxy.body = collider.Body();
+    proxy.body = body;
+
     if (proxy.body) {
         movers.try_emplace(proxy.serial, &proxy);
     } else {
@@ -111,15 +115,17 @@ void CollisionWorld::Place(ColliderProxy& proxy) {
 
     btDbvtVolume volume = VolumeOf(proxy.SweptBounds());
     if (proxy.leaf) {
-        TreeOf(proxy).update(proxy.leaf, volume, kLeafMargin);
+        tree.update(proxy.leaf, volume, kLeafMargin);
     } else {
-        proxy.leaf = TreeOf(proxy).insert(volume, &proxy);
+        proxy.leaf = tree.insert(volume, &proxy);
+        proxy.tree = &tree;
         if (!proxy.body) ++insertedSinceBalancing;
     }
 }
 
 void CollisionWorld::Unplace(ColliderProxy& proxy) {
-    if (proxy.leaf) TreeOf(proxy).remove(std::exchange(proxy.leaf, nullptr));
+    if (proxy.leaf) proxy.tree->remove(std::exchange(proxy.leaf, nullptr));
+    proxy.tree = nullptr;
     movers.erase(proxy.serial);
 }
 
@@ -140,6 +146,7 @@ const CollisionWorld::Proxies& CollisionWorld::Along(Ray ray, float radius, floa
                              maxDistance, -reach, reach, stack, collector);
     };
     search(solids);
+    if (filter.bodies) search(bodies);
     if (filter.triggers) search(triggers);
     return found;
 }
@@ -149,6 +156,7 @@ const CollisionWorld::Proxies& CollisionWorld::Within(const Bounds& box, const Q
     Collector collector(found, filter);
     if (!IsFinite(box)) return found;
     solids.collideTVNoStackAlloc(solids.m_root, VolumeOf(box), stack, collector);
+    if (filter.bodies) bodies.collideTVNoStackAlloc(bodies.m_root, VolumeOf(box), stack, collector);
     if (filter.triggers) triggers.collideTVNoStackAlloc(triggers.m_root, VolumeOf(box), stack, collector);
     return found;
 }

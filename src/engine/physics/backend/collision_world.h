@@ -24,6 +24,8 @@ struct ColliderProxy {
     Vec3 steppedCenter = kNowhere;
 
     btDbvtNode* leaf = nullptr;
+    /// The one that holds the leaf.
+    btDbvt* tree = nullptr;
     bool stale = false;
     bool movedSinceStep = false;
 
@@ -59,10 +61,11 @@ private:
     void Refresh();
     void Place(ColliderProxy& proxy);
     void Unplace(ColliderProxy& proxy);
-    btDbvt& TreeOf(const ColliderProxy& proxy) { return proxy.isTrigger ? triggers : solids; }
     ColliderProxy* Find(std::uint64_t serial);
 
+    /// The still ones apart from those of rigid bodies, which move, so that a search for scenery passes the crowd by.
     btDbvt solids;
+    btDbvt bodies;
     btDbvt triggers;
     std::unordered_map<std::uint64_t, ColliderProxy> proxies;
     std::map<std::uint64_t, const ColliderProxy*> movers;
