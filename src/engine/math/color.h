@@ -17,14 +17,6 @@ struct Color {
     static constexpr Color Hex(std::uint32_t rgb, float alpha = 1) {
         return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
     }
-    /// Hue, saturation and value in 0..1.
-    static Color Hsv(float hue, float saturation, float value) {
-        const auto channel = [&](float offset) {
-            return value * Lerp(1, Clamp01(std::abs(Repeat(hue * 6 + offset, 6) - 3) - 1), saturation);
-        };
-        return {channel(0), channel(4), channel(2)};
-    }
-
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     /// Brighter or darker, with the same alpha.
     constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }

@@ -38,7 +38,6 @@ public:
     bool IsExhausted() const { return exhausted; }
     bool IsBoosting() const { return boostTimer > 0; }
     int DiveBoostsEarned() const { return diveBoostsEarned; }
-    float SpeedBonus() const { return speedBonus; }
 
     /// A boost that outlasts a landing. It never starts below the present bonus.
     void GiveBoost(float bonus, float seconds);

@@ -41,7 +41,6 @@ public:
     float spawnRadius = 10;
     int maxSpawnAttempts = 15;
 
-    int CurrentEnemies() const { return currentEnemies; }
     void OnEnemyDeath();
 
 private:

@@ -38,7 +38,6 @@ public:
     void SetTarget(Object* newTarget);
     /// The target, when that is a creature.
     Creature* Quarry() const { return target ? target->Get<Creature>() : nullptr; }
-    bool HasArrived() const { return arrived; }
 
 private:
     void OnWake() override;

@@ -36,7 +36,6 @@ public:
     /// Each source holds and releases its own immunity, so that one ending never ends another's.
     void HoldImmunity(std::string_view source) { immunities.emplace(source); }
     void ReleaseImmunity(std::string_view source) { immunities.erase(std::string(source)); }
-    void ReleaseAllImmunities() { immunities.clear(); }
     bool IsImmune() const { return !immunities.empty(); }
 
     void Regenerate(float seconds);

@@ -39,7 +39,6 @@ public:
     Ref<Object> crashEffect;
 
     float Speed() const { return speed; }
-    int SpeedUpItems() const { return countItemSpeedUpTo; }
 
 private:
     void OnStart() override;

@@ -10,9 +10,6 @@ namespace vandrel::TowerDefense {
 struct CurrencyChangeInfo {
     int previousCurrency = 0;
     int currentCurrency = 0;
-
-    int Difference() const { return currentCurrency - previousCurrency; }
-    int AbsoluteDifference() const { return std::abs(Difference()); }
 };
 
 /// A steady income. It must stay where it is, and not outlive its currency, once it is initialised.

@@ -68,7 +68,6 @@ public:
     bool IsGameOver() const { return levelState == LevelState::Lose || levelState == LevelState::Win; }
     WaveManager& Waves() const { return *waveManager; }
     int NumberOfEnemies() const { return numberOfEnemies; }
-    int NumberOfHomeBasesLeft() const { return numberOfHomeBasesLeft; }
     float GetAllHomeBasesHealth() const;
 
     /// Starts the waves.

@@ -57,7 +57,6 @@ public:
 
     int LevelCount() const { return static_cast<int>(levels.size()); }
     int CurrentLevel() const { return currentLevel; }
-    TowerLevel* CurrentTowerLevel() const { return currentTowerLevel; }
     bool IsAtMaxLevel() const { return currentLevel == LevelCount() - 1; }
     const TowerLevelData& DataOf(int level) const { return levels.at(level)->levelData; }
     int PurchaseCost() const { return DataOf(0).cost; }
