@@ -107,7 +107,7 @@ def main(paths):
         for line in path.read_text().splitlines():
             kind, _, text = line.partition("\t")
             text = text.replace("\\n", "\n").replace("\\t", "\t")
-            if not language:
+            if not language and kind in ("T", "L"):
                 (asked if kind == "T" else shown).setdefault(text, set()).add(where)
             elif kind == "T" and not any(part in TAG.sub("", text) for part in translations):
                 missed.setdefault(text, set()).add(path.parent.name)

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/device/files.h"
+#include "engine/device/preferences.h"
+#include "engine/gui/gui.h"
 #include "engine/gui/label.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
@@ -19,6 +21,8 @@ namespace {
 
 /// One to load a scene and start its components, and one for what they put off until the next frame.
 constexpr int kFramesToSettle = 2;
+/// While listening, how often the texts on screen are read: more than the on-screen translator takes to find a label.
+constexpr int kFramesBetweenReadings = 20;
 
 /// 64-bit FNV-1a.
 struct Hasher {
@@ -47,6 +51,8 @@ Playtest::Playtest(GameDefinition game, const PlaytestOptions& options)
     Clock::Set(options.now);
     SeedRandom(options.seed);
     Runtime::Resize(options.screenSize);
+    // So that whole test suites can be played in another language.
+    if (const char* language = std::getenv("VANDREL_LANG")) Preferences::SetString(Loc::kKey, language);
 
     DeviceServices& device = Device();
     device.info.uniqueId = StoredDeviceId("playtest");
@@ -109,7 +115,8 @@ void Playtest::Listen() {
 
 void Playtest::WriteHeard(const std::string& path) const {
     std::ofstream file(path);
-    for (const auto& [kind, texts] : {std::pair{"T", &textsAsked}, std::pair{"L", &textsShown}}) {
+    for (const auto& [kind, texts] : {std::pair{"T", &textsAsked}, std::pair{"L", &textsShown},
+                                      std::pair{"S", &textsSeen}, std::pair{"C", &textsClipped}}) {
         for (const std::string& text : *texts) {
             file << kind << '\t' << ReplaceAll(ReplaceAll(text, "\n", "\\n"), "\t", "\\t") << '\n';
         }
@@ -121,6 +128,20 @@ void Playtest::HearLabels() {
     for (const TextLabel* label : FindAll<TextLabel>()) {
         if (!Trim(label->text).empty()) textsShown.insert(label->text);
     }
+    // A text counts once a player can read it: when a label still shows it at the next reading. The on-screen
+    // translator takes a few frames to find a new label.
+    if (framesRun % kFramesBetweenReadings != 0) return;
+    std::unordered_map<EntityId, std::string> reading;
+    for (const TextLabel* label : Gui::VisibleLabels()) {
+        std::string text = label->ShownText();
+        if (Trim(text).empty()) continue;
+        if (const auto before = lastReading.find(label->Id()); before != lastReading.end() && before->second == text) {
+            if (label->IsClipped()) textsClipped.insert(text);
+            textsSeen.insert(text);
+        }
+        reading.emplace(label->Id(), std::move(text));
+    }
+    lastReading = std::move(reading);
 }
 
 void Playtest::Seconds(double seconds) { Frames(FramesIn(seconds)); }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/device/log.h"
 #include "engine/input/input.h"
@@ -135,12 +136,14 @@ public:
 
     /// From now on, gathers every text that the game asks to translate and every text that an active label holds.
     void Listen();
-    /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, or "L", a
-    /// tab and what a label held; line breaks and tabs in the text are written as \n and \t.
+    /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, "L", a tab
+    /// and what a label held, "S" and what a visible label showed, or "C" and what one showed that did not fit; line
+    /// breaks and tabs in the text are written as \n and \t.
     /// Throws unless the game has started and not yet quit.
     void RequireRunning() const;
     /// A playtest listens from the start when the environment's VANDREL_HEAR names a folder, and then writes there
-    /// as it ends, so that whole test suites can gather the texts to translate.
+    /// as it ends, so that whole test suites can gather the texts to translate. VANDREL_LANG names the language
+    /// that it speaks unless it chooses one itself.
     void WriteHeard(const std::string& path) const;
 
     ScriptedVideo& Videos() { return *videos; }
@@ -171,6 +174,10 @@ private:
     bool listening = false;
     std::set<std::string> textsAsked;
     std::set<std::string> textsShown;
+    std::set<std::string> textsSeen;
+    std::set<std::string> textsClipped;
+    /// What each visible label showed when the screen was last read.
+    std::unordered_map<EntityId, std::string> lastReading;
     std::string hearFolder;
 
     mutable std::mutex logMutex;

@@ -29,11 +29,44 @@ std::vector<std::string> TextsOfLabels(bool onlyClipped) {
     return texts;
 }
 
+/// Puts the English behind each piece of `shown` between the separators in its place; a piece without English of its
+/// own is split further by `inner`, when given.
+std::string EnglishOfPieces(const std::string& shown, const std::regex& between, const std::regex* inner) {
+    std::string english;
+    std::size_t from = 0;
+    const auto piece = [&](std::size_t to) {
+        const std::string text = shown.substr(from, to - from);
+        const std::string trimmed(Trim(text));
+        if (trimmed.empty()) return english.append(text);
+        std::string source = Loc::SourceOf(trimmed, Loc::Current());
+        if (source == trimmed && inner) source = EnglishOfPieces(trimmed, *inner, nullptr);
+        const std::size_t start = text.find(trimmed);
+        return english.append(text.substr(0, start)).append(source).append(text.substr(start + trimmed.size()));
+    };
+    for (auto at = std::sregex_iterator(shown.begin(), shown.end(), between); at != std::sregex_iterator(); ++at) {
+        piece(at->position());
+        english.append(at->str());
+        from = at->position() + at->length();
+    }
+    piece(shown.size());
+    return english;
+}
+
+/// A text that code puts together from translated pieces has no English of its own, but each piece has: the pieces
+/// lie between wide gaps and marks such as "|" or ": ", and within those between numbers and brackets.
+std::string EnglishOfPieces(const std::string& shown) {
+    static const std::regex parts(R"(\s{2,}|\n|\|| · |:\s)");
+    static const std::regex words(R"(\d+(?:[.,:/]\d+)*|[()+])");
+    return EnglishOfPieces(shown, parts, &words);
+}
+
 /// In another language, what a label would say in English, without tags, so that scripts read the same in all.
 std::string EnglishOf(const TextLabel& label) {
     if (Loc::IsEnglish()) return label.ShownText();
     static const std::regex tag("<[^<>]*>");
-    return std::regex_replace(Loc::SourceOf(label.text, Loc::Current()), tag, "");
+    const std::string shown = std::regex_replace(label.text, tag, "");
+    const std::string whole = std::regex_replace(Loc::SourceOf(label.text, Loc::Current()), tag, "");
+    return whole != shown ? whole : EnglishOfPieces(shown);
 }
 
 std::optional<std::string> TextContaining(std::string_view part) {
