@@ -8,6 +8,7 @@
 #include "game/core/game_events.h"
 #include "game/core/loc.h"
 #include "game/core/wallet.h"
+#include "game/menu/owed_prizes.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/model_window.h"
@@ -17,6 +18,9 @@ namespace vandrel {
 namespace {
 
 int PaidRewardsOf(const Chest& chest) { return std::min<int>(2, std::ssize(chest.rewards)); }
+
+/// The first reward pays coins, the second gems; each is owed on its own.
+constexpr const char* kOwedReward[]{"ChestCoins", "ChestGems"};
 
 bool IsWithin(const Object& object, const Object& ancestor) {
     for (const Object* up = &object; up; up = up->Parent()) {
@@ -41,7 +45,9 @@ void Replay(Object* animated) {
 
 std::string Chest::DisplayName() const { return (name == "Sliver" ? std::string("Silver") : name) + " Chest"; }
 
-int ChestUI::Unpaid() const { return owed < 0 ? 0 : PaidRewardsOf(chest[owed]) - paid; }
+int ChestUI::Unpaid() {
+    return static_cast<int>(std::ranges::count_if(kOwedReward, [](const char* r) { return OwedPrizes::Owes(r); }));
+}
 
 void ChestUI::OnStart() {
     SetShown(RewardObject, false);
@@ -72,7 +78,7 @@ void ChestUI::Purchase() {
     const int n = Preferences::GetInt(kChestKey);
     if (n < 0 || n >= std::ssize(chest)) return;
     const Chest& bought = chest[n];
-    if (!Wallet::TrySpendGems(bought.priceToPurchaseChest)) {
+    if (Wallet::Gems() < bought.priceToPurchaseChest) {
         ModelWindowAsset::CreateModelWindow(Loc::T("Not enough gems"),
                                             Loc::T(Format("Not enough gems for the {0}.", bought.DisplayName())),
                                             Loc::T("Shop"), Loc::T("Back"), [menu = mainMenu] {
@@ -81,9 +87,15 @@ void ChestUI::Purchase() {
         return;
     }
     PayTheRest();
+    // Owed on the disk before the gems are taken, so that a kill before the last claim loses neither.
+    for (int r = 0; r < PaidRewardsOf(bought); ++r) {
+        const int amount = bought.rewards[r].rewardCredits;
+        OwedPrizes::Owe(kOwedReward[r],
+                        r == 0 ? OwedPrizes::Prize{.coins = amount} : OwedPrizes::Prize{.gems = amount});
+    }
+    Wallet::TrySpendGems(bought.priceToPurchaseChest);
     OpenChest(n);
     owed = n;
-    paid = 0;
     GameEvents::Spend("chest_" + bought.name, "gems", bought.priceToPurchaseChest);
 }
 
@@ -113,7 +125,7 @@ void ChestUI::ClaimNextReward() {
         return;
     }
     // Only the chest that was bought pays; a page shown again without a purchase shows its rewards for nothing.
-    if (owed == n && rewardArryOrder == paid && paid < PaidRewardsOf(opened)) Credit(paid);
+    if (owed == n && rewardArryOrder < PaidRewardsOf(opened)) OwedPrizes::Pay(kOwedReward[rewardArryOrder]);
 
     const reward& next = opened.rewards[rewardArryOrder];
     if (claimRewardButton) claimRewardButton->interactable = false;
@@ -131,16 +143,9 @@ void ChestUI::ClaimNextReward() {
     counting = Run(CountUp(next));
 }
 
-void ChestUI::Credit(int rewardIndex) {
-    const int amount = chest[owed].rewards[rewardIndex].rewardCredits;
-    if (rewardIndex == 0) Wallet::Pay(amount);
-    if (rewardIndex == 1) Wallet::Pay(0, amount);
-    paid = rewardIndex + 1;
-}
-
 void ChestUI::PayTheRest() {
+    for (const char* r : kOwedReward) OwedPrizes::Pay(r);
     if (owed < 0) return;
-    while (paid < PaidRewardsOf(chest[owed])) Credit(paid);
     owed = -1;
     rewardArryOrder = 0;
 }

@@ -36,7 +36,8 @@ struct Chest {
 };
 
 /// The chest page: each tap of the claim button opens the next reward of the bought chest, until the shop comes back.
-/// Only a bought chest pays, each of its rewards once; what is left unclaimed when the page goes is paid then.
+/// Only a bought chest pays, each of its rewards once; what is left unclaimed when the page goes is paid then, and
+/// what the app did not live to pay is paid at its next start.
 class ChestUI : public Component {
 public:
     static constexpr const char* kChestKey = "chestNumber";
@@ -55,7 +56,7 @@ public:
 
     int RewardOrder() const { return rewardArryOrder; }
     /// The rewards of the bought chest that are not paid yet.
-    int Unpaid() const;
+    static int Unpaid();
 
     void PurchaseChestButtonClick(int chestNumber);
     void OpenChest(int chestNumber);
@@ -69,15 +70,12 @@ private:
     void OnDisable() override;
 
     void Purchase();
-    void Credit(int rewardIndex);
     void PayTheRest();
     Routine CountUp(reward shown);
 
     int rewardArryOrder = 0;
     /// The chest that was bought and not yet fully paid, or -1.
     int owed = -1;
-    /// Of the owed chest's rewards.
-    int paid = 0;
     RoutineId counting = RoutineId::None;
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/math/format.h"
 #include "engine/math/random.h"
-#include "game/core/game_manager.h"
 #include "game/core/loc.h"
 #include "game/menu/app_services.h"
+#include "game/menu/owed_prizes.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "toolkit/tween/tween.h"
@@ -13,6 +13,7 @@ namespace vandrel::Quillon {
 namespace {
 
 constexpr int kGiftStep = 5;
+constexpr const char* kOwedSpin = "Gift";
 
 void SetShown(Object* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -46,7 +47,7 @@ void DailyRewardController::ResetNextRewardTime() const {
 void RewardUIController::Reward(int value) {
     if (isRewarding) return;
     isRewarding = true;
-    spinOwed = true;
+    OwedPrizes::Owe(kOwedSpin, {.spins = 1});
     Run(Animate(value));
 }
 
@@ -88,10 +89,7 @@ Routine RewardUIController::Animate(int value) {
     isRewarding = false;
 }
 
-void RewardUIController::PaySpin() {
-    if (!std::exchange(spinOwed, false)) return;
-    if (GameManager* game = GameManager::Instance()) game->AddSpins(1);
-}
+void RewardUIController::PaySpin() { OwedPrizes::Pay(kOwedSpin); }
 
 void RewardUIController::OnDisable() {
     PaySpin();

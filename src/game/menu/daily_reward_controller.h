@@ -58,10 +58,9 @@ private:
     void OnDestroy() override;
 
     Routine Animate(int value);
-    /// The one spin of a gift, paid once: at the end of the count, or when the popup goes before it.
-    void PaySpin();
-
-    bool spinOwed = false;
+    /// The one spin of a gift, paid once: at the end of the count, when the popup goes before it, or at the next start
+    /// when the app went first.
+    static void PaySpin();
 };
 
 /// The home page's gift button, with its countdown.

@@ -4,12 +4,15 @@
 #include "engine/math/format.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
+#include "game/menu/owed_prizes.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/model_window.h"
 
 namespace vandrel {
 namespace {
+
+constexpr const char* kOwedSpin = "Wheel";
 
 int Spins() { return GameManager::InstanceExists() ? GameManager::Instance()->SpinCurrency() : 0; }
 
@@ -43,16 +46,19 @@ void Demo::SpinTheWheel() {
                                             });
         return;
     }
+    // The drawn prize is owed on the disk before the spin is taken, so that a kill while it turns loses neither.
+    if (!prizeWheel->Spin([self = Ref(this)](const PrizeWheel::Piece& piece) {
+            // Paid even when the page has gone with its scene.
+            if (self) return self->Stopped(piece);
+            OwedPrizes::Pay(kOwedSpin);
+        }))
+        return;
+    Owe(prizeWheel->Drawn());
     game->AddSpins(-1);
     OnSpinStart.Emit();
     if (uiSpinButton) uiSpinButton->interactable = false;
     if (uiSpinButtonText) uiSpinButtonText->text = "Spinning";
     ShowSpins();
-    prizeWheel->Spin([self = Ref(this)](const PrizeWheel::Piece& piece) {
-        // Paid even when the page has gone with its scene.
-        if (self) return self->Stopped(piece);
-        Pay(piece);
-    });
 }
 
 void Demo::Stopped(const PrizeWheel::Piece& piece) {
@@ -61,7 +67,7 @@ void Demo::Stopped(const PrizeWheel::Piece& piece) {
     if (uiSpinButtonText) uiSpinButtonText->text = "Spin";
     OnSpinEnd.Emit();
     Quillon::SoundManager::Play(&Quillon::SoundManager::rewarded);
-    Pay(piece);
+    OwedPrizes::Pay(kOwedSpin);
     ShowSpins();
     // A page that is going pays without a word.
     if (!Owner().IsActiveInTree()) return;
@@ -69,17 +75,19 @@ void Demo::Stopped(const PrizeWheel::Piece& piece) {
         "Rewarded!", Format("You have been rewarded with {0} {1}", piece.Amount, piece.Label), "Collect", "Close");
 }
 
-bool Demo::Pay(const PrizeWheel::Piece& piece) {
+bool Demo::Owe(const PrizeWheel::Piece& piece) {
+    OwedPrizes::Prize prize;
     if (piece.Label == "Gold") {
-        Wallet::Pay(piece.Amount);
+        prize.coins = piece.Amount;
     } else if (piece.Label == "Gems") {
-        Wallet::Pay(0, piece.Amount);
+        prize.gems = piece.Amount;
     } else if (piece.Label == "Spin" || piece.Label == "Spins") {
-        if (GameManager* game = GameManager::Instance()) game->AddSpins(piece.Amount);
+        prize.spins = piece.Amount;
     } else {
         Log::Warning("Wheel prize not handled: " + piece.Label);
         return false;
     }
+    OwedPrizes::Owe(kOwedSpin, prize);
     return true;
 }
 

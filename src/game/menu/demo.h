@@ -9,7 +9,8 @@ namespace vandrel {
 class TowerDefenseMainMenu;
 
 /// Drives the prize wheel of the spin page: a spin costs one spin of the wallet, and the piece pays by its label.
-/// A spin that is left before the wheel stands pays then, so a prize is never lost.
+/// A spin that is left before the wheel stands pays then, and one that the app did not live to see stand pays at the
+/// next start, so a prize is never lost.
 class Demo : public Component {
 public:
     Ref<Button> uiSpinButton;
@@ -19,8 +20,9 @@ public:
     Ref<TowerDefenseMainMenu> mainMenu;
 
     void SpinTheWheel();
-    /// "Gold", "Gems", "Spin" or "Spins"; any other label pays nothing and is logged.
-    static bool Pay(const PrizeWheel::Piece& piece);
+    /// Owes the piece's prize until the wheel stands: "Gold", "Gems", "Spin" or "Spins"; any other label pays nothing
+    /// and is logged.
+    static bool Owe(const PrizeWheel::Piece& piece);
 
 private:
     void OnStart() override;

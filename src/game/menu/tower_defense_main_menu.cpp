@@ -5,6 +5,7 @@
 #include "game/core/game_events.h"
 #include "game/core/open_world_modes.h"
 #include "game/menu/app_services.h"
+#include "game/menu/owed_prizes.h"
 #include "game/progress/story_progress.h"
 #include "game/ui/menu_panel_base.h"
 #include "game/ui/model_window.h"
@@ -45,6 +46,12 @@ bool DismissPopup() {
 }  // namespace
 
 void TowerDefenseMainMenu::OnWake() { GameEvents::InitializeAnalytics(); }
+
+void TowerDefenseMainMenu::OnStart() {
+    // A spin, chest or gift that the app did not live to finish is paid now.
+    OwedPrizes::PayAll();
+    ShowStartMenuScreen();
+}
 
 void TowerDefenseMainMenu::OnUpdate() {
     if (!Input::Of(Key::Escape).pressed) return;

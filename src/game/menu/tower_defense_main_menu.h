@@ -58,7 +58,7 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override { ShowStartMenuScreen(); }
+    void OnStart() override;
     void OnUpdate() override;
 
     void Open(IMainMenuPage* page, std::string_view screenId);

@@ -1,0 +1,103 @@
+#include "content/catalogues/chests.h"
+#include "engine/device/preferences.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/menu/chest_ui.h"
+#include "game/menu/first_time_guide.h"
+#include "game/menu/tower_defense_main_menu.h"
+#include "support/fixtures.h"
+#include "toolkit/wheel/prize_wheel.h"
+
+namespace vandrel {
+namespace {
+
+/// A prize whose animation the app does not live to finish is paid at the next start, and only then.
+class PrizesAfterAKillPlay : public PlayTest {
+protected:
+    static int Spins() { return GameManager::Instance()->SpinCurrency(); }
+
+    void Go(std::string_view control, double seconds = 0.6) {
+        Tap(control);
+        Seconds(seconds);
+    }
+
+    static void SetWallet(int coins, int gems, int spins) {
+        GameManager& game = *GameManager::Instance();
+        game.SetCoinsCurrency(coins);
+        game.SetGemsCurrency(gems);
+        game.SetSpinCurrency(spins);
+    }
+
+    void GoHome() {
+        Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
+        Start();
+        Seconds(0.6);
+        Go("START");
+    }
+};
+
+TEST_F(PrizesAfterAKillPlay, ASpinCutShortIsPaidAtTheNextStart) {
+    EarlierRun(
+        [&] {
+            GoHome();
+            SetWallet(1000, 10, 1);
+            Go("WHEEL");
+            Find<PrizeWheel>()->pieces = {{.Index = 0, .Label = "Gems", .Amount = 7, .Chance = 100}};
+            Go("Spin", 1);
+            ASSERT_TRUE(Find<PrizeWheel>()->IsSpinning());
+            ASSERT_EQ(Spins(), 0);
+        },
+        Ending::Killed);
+    Start();
+    Seconds(0.6);
+    EXPECT_EQ(Wallet::Gems(), 10 + 7);
+    EXPECT_EQ(Wallet::Coins(), 1000);
+    EXPECT_EQ(Spins(), 0);
+}
+
+TEST_F(PrizesAfterAKillPlay, AGiftCutShortPaysItsSpinAtTheNextStartAndTheTimerStaysSpent) {
+    EarlierRun(
+        [&] {
+            GoHome();
+            SetWallet(1000, 10, 2);
+            Go("GIFT", 1);
+            ASSERT_EQ(Spins(), 2);
+        },
+        Ending::Killed);
+    GoHome();
+    EXPECT_EQ(Spins(), 3);
+    EXPECT_FALSE(Shows("FULL!")) << "the gift was taken";
+}
+
+TEST_F(PrizesAfterAKillPlay, AChestCutShortPaysWhatWasNotClaimedAtTheNextStartOnce) {
+    const Chest wooden = ShopChests().front();
+    ASSERT_EQ(wooden.name, "Wooden");
+    constexpr int coins = 1000, spins = 2;
+    EarlierRun(
+        [&] {
+            GoHome();
+            SetWallet(coins, wooden.priceToPurchaseChest, spins);
+            Go("SHOP");
+            Go("Wooden Chest Button");
+            Go("Open");
+            Go("CLAIM", 0.3);
+            ASSERT_EQ(Wallet::Coins(), coins + wooden.rewards[0].rewardCredits);
+            ASSERT_EQ(Wallet::Gems(), 0);
+        },
+        Ending::Killed);
+    GoHome();
+    EXPECT_EQ(Wallet::Coins(), coins + wooden.rewards[0].rewardCredits) << "the claimed coins are not paid again";
+    EXPECT_EQ(Wallet::Gems(), wooden.rewards[1].rewardCredits);
+    EXPECT_EQ(Spins(), spins);
+    EXPECT_EQ(ChestUI::Unpaid(), 0);
+    // Nor does the chest page pay it again.
+    Go("SHOP");
+    Find<ChestUI>(Inactive::Include)->OpenRewardUI();
+    Seconds(0.6);
+    Go("CLAIM", ChestUI::kCountSeconds + 0.2);
+    Go("CLAIM", ChestUI::kCountSeconds + 0.2);
+    EXPECT_EQ(Wallet::Gems(), wooden.rewards[1].rewardCredits);
+}
+
+}  // namespace
+}  // namespace vandrel
