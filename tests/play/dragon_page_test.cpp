@@ -105,6 +105,20 @@ TEST_F(DragonPagePlay, OpensOnTheChosenDragonAndBrowsingLeavesHerAttacksAlone) {
     EXPECT_EQ(Preferences::GetInt("weaponsUnlocked"), 3);
 }
 
+TEST_F(DragonPagePlay, AFullyUpgradedDragonShowsFullWithoutACoinAndThePageCountsTheRoster) {
+    Preferences::SetInt("Upgrade_Solaris_Level", 5);
+    Preferences::SetInt("Dragons", 15);
+    OpenPage();
+    const auto coinShown = [] { return Picker().upgradeCurrencyImage->Owner().IsActiveInTree(); };
+    EXPECT_TRUE(Shows("16 / 16"));
+    EXPECT_TRUE(Shows("FULL"));
+    EXPECT_FALSE(coinShown());
+    Go("Next Dragon");
+    EXPECT_TRUE(Shows("1 / 16"));
+    EXPECT_TRUE(Shows("Upgrade  500"));
+    EXPECT_TRUE(coinShown());
+}
+
 TEST_F(DragonPagePlay, TheRosterHasEveryRarityAndFreeDragonsOfTheBetterOnes) {
     ASSERT_EQ(DragonOffers().size(), Roster().size());
     std::set<std::string_view> freeRarities, rarities;

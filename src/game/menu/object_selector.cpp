@@ -143,6 +143,8 @@ void ObjectSelector::Initialize() {
                                      ? Loc::T("FULL")
                                      : Loc::T("Upgrade") + "  " + std::to_string(upgrades.UpgradePrice());
     }
+    if (upgradeCurrencyImage) SetShown(&upgradeCurrencyImage->Owner(), !upgrades.FullyUpgraded());
+    if (positionText) positionText->text = Format("{0} / {1}", i + 1, Object.size());
     if (ObjectRuleText)
         ObjectRuleText->text = Loc::T(entry.ObjecatRule == "Legendry" ? "Legendary" : entry.ObjecatRule);
     if (objectIcon) objectIcon->sprite = entry.ObjectIcon;

@@ -46,6 +46,10 @@ public:
     Ref<Button> UnlockPlayerBtn, PlayBtn, UpgradeBtn;
     Ref<TextLabel> UnlockPlayerText;
     Ref<Image> unlockCurrencyImage, objectIcon;
+    /// Optional: the upgrade price's coin, hidden once nothing is left to buy.
+    Ref<Image> upgradeCurrencyImage;
+    /// Optional: "3 / 16", where the shown dragon stands in the roster.
+    Ref<TextLabel> positionText;
     SpritePtr coinsSprite, gemSprite, rewardAdSprite;
     /// The last shows stamina.
     Ref<Slider> healthSlider, attackSlider, damageSlider, defenseSlider, magicDefenseSlider;

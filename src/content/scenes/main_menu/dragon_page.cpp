@@ -38,6 +38,19 @@ constexpr StatBar kBars[]{
     {"Stamina", "icon_bolt", &ObjectSelector::magicDefenseSlider},
 };
 
+/// Centres a button's word on the button while the icon beside it is hidden, as it is on "FULL".
+class CentreWithoutIcon : public Component {
+public:
+    Ref<Object> icon;
+    Ref<UiRect> word;
+    Insets beside, alone;
+
+private:
+    void OnLateUpdate() override {
+        if (icon && word) word->Stretch(icon->IsActive() ? beside : alone);
+    }
+};
+
 void AddRoster(ObjectSelector& picker) {
     const auto offers = DragonOffers();
     for (std::size_t k = 0; k < Roster().size(); ++k) {
@@ -72,6 +85,9 @@ void AddArrows(Object& page, ObjectSelector& picker) {
     Button& next = AddRoundButton(page, "Next Dragon", "icon_white_arrow_next",
                                   [target = Ref(picker)] { target->ShowNextObject(); });
     RectOf(next).Place({kStage.x + kArrowSpread, kArrowHeight}, {}, {128, 128});
+    RichLabel& position = AddCaption(page, "", 44);
+    RectOf(position).Place({kStage.x, kArrowHeight}, {}, {220, 70});
+    picker.positionText = position;
 }
 
 void AddTexts(UiRect& card, ObjectSelector& picker) {
@@ -113,7 +129,9 @@ void AddAttacks(UiRect& card, ObjectSelector& picker) {
     };
     for (int k = 0; k < 3; ++k) {
         Image& disc = AddPicture(card, std::string(icons[k].first) + " Attack", "button_round_red");
-        RectOf(disc).Pin({1, 1}, {-kCardInset - 100.0f * static_cast<float>(2 - k), kAttacksY + 14}, {80, 80});
+        // From the bars' left edge, so that a dragon of one attack shows it where the bars begin.
+        RectOf(disc).Pin({1, 1}, {-kCardInset - kBarWidth + 80 + 100.0f * static_cast<float>(k), kAttacksY + 14},
+                         {80, 80});
         RectOf(AddPicture(disc, "Icon", icons[k].first)).Stretch({0.2f, 0.2f}, {0.8f, 0.8f});
         picker.*icons[k].second = disc.Owner();
     }
@@ -139,8 +157,15 @@ void AddActions(UiRect& card, const MenuScene& menu, ObjectSelector& picker) {
     RectOf(upgrade).Pin({0, 0}, {kCardInset, 40}, kActionSize);
     picker.UpgradeBtn = upgrade;
     picker.UpgradePriceText = upgrade.Owner().GetBelow<TextLabel>();
-    RectOf(*picker.UpgradePriceText).Stretch({104, 16, 24, 0});
-    RectOf(AddPicture(upgrade, "Coin", "icon_coin")).Place({0, 0.5f}, {62, 6}, {76, 76});
+    Image& coin = AddPicture(upgrade, "Coin", "icon_coin");
+    RectOf(coin).Place({0, 0.5f}, {62, 6}, {76, 76});
+    picker.upgradeCurrencyImage = coin;
+    auto& centre = upgrade.Owner().Add<CentreWithoutIcon>();
+    centre.icon = coin.Owner();
+    centre.word = RectOf(*picker.UpgradePriceText);
+    centre.beside = {104, 16, 24, 0};
+    centre.alone = {24, 16, 24, 0};
+    RectOf(*picker.UpgradePriceText).Stretch(centre.beside);
 
     // Choosing her takes the player home, where she now turns beside PLAY.
     Button& choose = AddBigButton(card, "CHOOSE", UiKit::Style::Green, kActionSize,
