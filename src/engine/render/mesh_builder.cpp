@@ -113,10 +113,6 @@ void MeshBuilder::RecolorFaces(const Painter& paint, Mark since) {
     }
 }
 
-void MeshBuilder::Reweigh(const std::function<SkinWeights(Vec3)>& weigh, Mark since) {
-    for (std::size_t i = since.vertex; i < mesh.vertices.size(); ++i) mesh.skin[i] = weigh(mesh.vertices[i].position);
-}
-
 void MeshBuilder::Deform(const std::function<Vec3(Vec3)>& move, Mark since) {
     for (Vertex& vertex : std::span(mesh.vertices).subspan(since.vertex)) vertex.position = move(vertex.position);
     ComputeNormals(since);

@@ -86,7 +86,6 @@ public:
     void Recolor(const Painter& paint, Mark since = {});
     /// One colour for each triangle, from its centre. For faceted shapes: smooth ones share their vertices.
     void RecolorFaces(const Painter& paint, Mark since = {});
-    void Reweigh(const std::function<SkinWeights(Vec3 position)>& weigh, Mark since = {});
     /// Moves the vertices, and works their normals out anew.
     void Deform(const std::function<Vec3(Vec3 position)>& move, Mark since = {});
     /// Adds a mirror image across x = 0. `otherBone` gives each bone's twin.
