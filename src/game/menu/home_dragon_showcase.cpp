@@ -90,7 +90,8 @@ void HomeDragonShowcase::AddPicture(Object& homePage) {
 
     image = picture.Add<TextureImage>();
     image->texture = Texture::CreateTarget(kPicturePixels, kPicturePixels);
-    image->catchesPointer = true;
+    image->catchesPointer = opensDragonPage;
+    if (!opensDragonPage) return;
     auto& button = picture.Add<Button>();
     button.navigable = false;
     button.clicked.Connect(OpenDragonPage);

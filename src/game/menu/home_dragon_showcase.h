@@ -30,6 +30,8 @@ public:
     /// For each dragon, the name of a template that only shows her.
     std::vector<std::string> roster;
     float turnSpeed = 14;  ///< Degrees per second.
+    /// A tap on her opens the dragon page; off on that page itself, where the tap would lead nowhere.
+    bool opensDragonPage = true;
 
     int ShownIndex() const { return shownIndex; }
 

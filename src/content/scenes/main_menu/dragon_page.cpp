@@ -74,6 +74,7 @@ void AddShowcase(Object& page, const ObjectSelector& picker) {
     showcase.host = "Dragon Page Stage";
     showcase.anchor = kStage;
     showcase.stage = kPageStage;
+    showcase.opensDragonPage = false;
     for (const RosterEntry& dragon : Roster()) showcase.roster.push_back(std::string("Hovering ").append(dragon.name));
     showcase.shownDragon = [target = Ref(picker)] { return target ? target->CurrentIndex() : 0; };
 }
