@@ -157,6 +157,7 @@ TEST_F(SoakPlay, TheSameSeedDateAndInputGiveTheSameWorldWithDrawingAndWithout) {
             OpenWorldModes::Select(Mode::Arena);
             Start("OpenWorld");
             Pilot pilot(*this);
+            const std::uint64_t atTheStart = WorldHash();
             // Drawing every tenth frame keeps the test short.
             for (int frame = 0; frame < FramesIn(SoakAmount(12, 120)); ++frame) {
                 const Creature* foe = Pilot::NearestFoe(200);
@@ -164,6 +165,8 @@ TEST_F(SoakPlay, TheSameSeedDateAndInputGiveTheSameWorldWithDrawingAndWithout) {
                 if (draw && frame % 10 == 0) Capture();
             }
             (*hashes)[draw] = WorldHash();
+            // A hash that the fight leaves as it was would see nothing of it.
+            EXPECT_NE((*hashes)[draw], atTheStart);
         });
     }
     EXPECT_NE((*hashes)[0], 0u);

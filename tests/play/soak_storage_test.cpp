@@ -98,9 +98,10 @@ TEST(StorageSoakPlay, FuzzedSavesAndPreferencesStillStartTheGame) {
         for (const std::string_view name : kStoredFiles) {
             Files::Write(name, Mangled(name.starts_with("save") ? save : preferences, Random()));
         }
-        InChildProcess([] {
+        // The world reads more of the save and the preferences than the menu does.
+        InChildProcess([round] {
             Playtest game(Vandrel(), {Files::DataFolder(), TestStartTime()});
-            game.Start();
+            round % 3 == 2 ? game.Start("OpenWorld") : game.Start();
             game.Seconds(0.5);
             EXPECT_GE(Wallet::Coins(), 0);
             EXPECT_THAT(game.TakeExceptions(), testing::IsEmpty());
@@ -140,14 +141,21 @@ TEST(StorageSoakPlay, AFullDiskAndAClockSetBackwardsLoseNothingStored) {
         Wallet::Pay(5000);
         DragonPass::AddXp(1000, "Test");
     });
-    playFreeRoam(TestStartTime(), [] {
-        Files::SetStepObserver([](std::string_view step, std::string_view) {
-            if (step == "write") throw FileError("No space left on device");
+    // A full disk may refuse any step of a write (making the file, filling it, syncing it or putting it in place),
+    // or every one of them, the appending to the event log among them.
+    for (const std::string_view refused : {"create", "write", "sync", "rename", "every"}) {
+        SCOPED_TRACE(refused);
+        playFreeRoam(TestStartTime(), [refused] {
+            Files::SetStepObserver([refused](std::string_view step, std::string_view) {
+                if (step == refused || (refused == "every" && step != "remove")) {
+                    throw FileError("No space left on device");
+                }
+            });
+            Wallet::TrySpendCoins(4000);
+            Preferences::StoreInt("Pass_XP", 0);
         });
-        Wallet::TrySpendCoins(4000);
-        Preferences::StoreInt("Pass_XP", 0);
-    });
-    playFreeRoam(TestStartTime(), expectAllThere);
+        playFreeRoam(TestStartTime(), expectAllThere);
+    }
     playFreeRoam(TestStartTime().AddDays(-400), [] { DragonPass::AddXp(1, "Test"); });
     playFreeRoam(TestStartTime(), expectAllThere);
 }

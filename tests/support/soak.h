@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -12,8 +14,13 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace vandrel {
 
-/// The amount that every test run does, or the one that `./dev soak` does.
-inline int SoakAmount(int usual, int inTheLongRun) { return std::getenv("VANDREL_SOAK") ? inTheLongRun : usual; }
+/// The amount that every test run does, or the one that `./dev soak` does. VANDREL_SOAK is the share of the long run
+/// to do: 1 for all of it, 0.01 for a taste of it, never less than the usual amount.
+inline int SoakAmount(int usual, int inTheLongRun) {
+    const char* const share = std::getenv("VANDREL_SOAK");
+    if (!share) return usual;
+    return std::max(usual, static_cast<int>(std::lround(inTheLongRun * std::clamp(std::atof(share), 0.0, 1.0))));
+}
 
 /// What the heap holds now.
 inline std::size_t AllocatedBytes() {
