@@ -27,6 +27,21 @@ void HomePage(benchmark::State& state) {
 }
 GAME_BENCHMARK(HomePage);
 
+/// A page of the home page's, drawn: the dragon page turns a second dragon of its own.
+void MenuPage(benchmark::State& state, const char* entry) {
+    BenchGame game;
+    game.Start();
+    game.Seconds(1);
+    game.Tap("START");
+    game.Seconds(1);
+    game.Tap(entry);
+    game.Seconds(1.5);
+    ReportFrames(state, game.Measure(1, true));
+}
+BENCHMARK_CAPTURE(MenuPage, DragonPage, "UPGRADE")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MenuPage, ShopPage, "SHOP")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MenuPage, WheelPage, "WHEEL")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// The camera sees nothing, so all that is counted beyond the clearing of the screen is the HUD.
 void HudAlone(benchmark::State& state) {
     BenchGame game;
