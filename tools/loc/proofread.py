@@ -5,8 +5,9 @@
 
 Each HEARD file is what `vandrel-play` wrote for `heard FILE` (or a playtest for VANDREL_HEAR), in a folder named
 for the run. A label is left in English when it holds a word of the catalogue's English that no translation of the
-language's table uses: names, which the tables keep as they stand, are words of the table too. A label that did not
-fit is one that the run reported with "C". Exits with 1 when there is either.
+language's table uses and that is no name: the dragons of the roster and the speakers of the story are named in
+every language alike. A label that did not fit is one that the run reported with "C". Exits with 1 when there is
+either.
 """
 import pathlib
 import re
@@ -32,12 +33,22 @@ def table(name):
     return {key: value for key, value in pairs}
 
 
+def names():
+    """The dragons of the roster, and whoever speaks in the story, such as "Kael: ..." or "Kael (memory): ..."."""
+    roster = (ROOT / "src" / "content" / "catalogues" / "dragon_looks.cpp").read_text()
+    found = re.findall(r'^\s*\{"(\w+)",', roster, re.M)
+    for name in ("story_chapters.cpp", "story_side_quests.cpp", "story_data.cpp"):
+        lines = re.findall(r'"([A-Z]\w+)(?: \(\w+\))?: ', (ROOT / "src" / "game" / "progress" / name).read_text())
+        found += [speaker for speaker in set(lines) if lines.count(speaker) >= 3 and speaker != "Raider"]
+    return {name.casefold() for name in found}
+
+
 def english_words(text, english, native):
     return sorted(words(text) & english - native)
 
 
 def main(language, paths):
-    english = set().union(*map(words, table("en.keys")))
+    english = set().union(*map(words, table("en.keys"))) - names()
     native = set().union(*map(words, table(language).values()))
     untranslated, clipped = {}, {}
     for path in map(pathlib.Path, paths):
