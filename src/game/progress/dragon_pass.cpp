@@ -4,6 +4,7 @@
 #include "engine/math/format.h"
 #include "game/core/game_events.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_levels.h"
 
@@ -106,7 +107,8 @@ void AddXp(int amount, const std::string& reason) {
     XpGained().Emit(gain, reason);
     DragonLevels::AddXp(gain / 2);
     if (const int tier = Tier(); tier > tierBefore) {
-        TierReached().Emit(Format("Dragon Pass tier {0} reached! Claim it in the menu (PASS)", tier), kBannerSeconds);
+        TierReached().Emit(Loc::T(Format("Dragon Pass tier {0} reached! Claim it in the menu (PASS)", tier)),
+                           kBannerSeconds);
     }
 }
 

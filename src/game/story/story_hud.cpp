@@ -59,7 +59,7 @@ std::string OpenWorldStory::Objective(const Track& track) const {
     switch (step->kind) {
         case Kind::Choice: return Loc::T("Make your choice");
         case Kind::Stay: return withSeconds();
-        case Kind::Fight: return Format("{0}  ({1} left)", goal, track.counter);
+        case Kind::Fight: return Loc::T(Format("{0}  ({1} left)", step->objective, track.counter));
         case Kind::Rings: return Format("{0}  {1}/{2}", goal, track.counter, track.rings.size());
         case Kind::Burn:
             return Format("{0}  {1}/{2}", goal, Clamp(BurnsSinceStart(track), 0, step->count), step->count);

@@ -115,7 +115,7 @@ void ProgressPanel::OnOpen() {
     const auto claimed = OpenWorldProgress::ClaimNew();
     int gems = 0;
     for (const OpenWorldProgress::Achievement* achievement : claimed) gems += achievement->gems;
-    claimLine->text = claimed.empty() ? "" : Format("New achievements!  +{0} gems", gems);
+    claimLine->text = claimed.empty() ? "" : Loc::T(Format("New achievements!  +{0} gems", gems));
 }
 
 void ProgressPanel::Refresh() {

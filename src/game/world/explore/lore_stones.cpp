@@ -62,8 +62,8 @@ void LoreStones::PickUp(int index) {
     Wallet::Pay(0, loreGems);
     DragonPass::AddXp(kPassXp, "Lore stone");
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
-    OpenWorldMap::Announce(Format("{0}: {1}  (+{2} gems, {3})", Loc::T("Lore stone found"), Loc::T(TitleOf(index)),
-                                  loreGems, Loc::T("read it in the Journal")),
+    OpenWorldMap::Announce(Loc::T(Format("{0}: {1}  (+{2} gems, {3})", "Lore stone found", TitleOf(index), loreGems,
+                                         "read it in the Journal")),
                            5);
 }
 

@@ -170,9 +170,9 @@ void OpenWorldBounties::Complete(int slot) {
     ++Completed;
     DrawJob(slot);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
-    OpenWorldMap::Announce(
-        Format("Bounty done: {0}!  +{1} coins +{2} gems.  New bounty: {3}", finished, coins, Gems, Describe(slot)),
-        kBannerSeconds);
+    OpenWorldMap::Announce(Loc::T(Format("Bounty done: {0}!  +{1} coins +{2} gems.  New bounty: {3}", finished, coins,
+                                         Gems, Describe(slot))),
+                           kBannerSeconds);
 }
 
 void OpenWorldBounties::ShowLine(float seconds) {

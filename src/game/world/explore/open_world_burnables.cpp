@@ -4,6 +4,7 @@
 
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/explore/pickup_parts.h"
@@ -125,10 +126,10 @@ void OpenWorldBurnables::Ignite(Burnable& burnable) {
     const int coins = CoinsFor(burnable.kind);
     Wallet::Pay(coins);
     sessionCoins += coins;
-    line.Show(
-        Format("{0}  +{1} coins   ({2} burned, +{3} this flight)",
-               burnable.kind == Kind::Building ? "Building burned!" : "Burned!", coins, totalBurned, sessionCoins),
-        kLineSeconds);
+    line.Show(Loc::T(Format("{0}  +{1} coins   ({2} burned, +{3} this flight)",
+                            burnable.kind == Kind::Building ? "Building burned!" : "Burned!", coins, totalBurned,
+                            sessionCoins)),
+              kLineSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Burn);
     Burned.Emit(totalBurned);
 }
