@@ -17,7 +17,8 @@ namespace {
 constexpr int kPortraitPixels = 256;
 constexpr float kRenderInterval = 1.0f / 6;
 constexpr float kTextLeft = 230;
-constexpr float kTextRight = 24;
+/// The roar button stands over the bar's right end: the words stop short of it.
+constexpr float kTextRight = 100;
 constexpr Range kSpeakerSizes{0.5f, 40};
 constexpr float kShapelessSize = 3;
 /// Where the camera stands, in the speaker's axes and as shares of the distance ahead.

@@ -9,6 +9,7 @@
 #include "game/ui/open_world_hud.h"
 #include "support/proving_ground.h"
 #include "toolkit/camera/orbit_camera.h"
+#include "toolkit/touch/touch_button.h"
 
 namespace vandrel {
 namespace {
@@ -105,6 +106,15 @@ TEST_F(StoryScreensTest, TheBarDrawsUnderTheControlsItSpansSoThatAFightStaysInSi
     };
     ASSERT_GE(order("Guards! To me!"), 0);
     EXPECT_GT(order("BITE"), order("Guards! To me!"));
+
+    // Yet none of the buttons hides the words.
+    const Box2 line = RectOf(*drawn[order("Guards! To me!")]).ScreenBox();
+    for (const TouchButton* control : FindAll<TouchButton>()) {
+        const Box2 box = RectOf(*control).ScreenBox();
+        const bool covers =
+            box.min.x < line.max.x && line.min.x < box.max.x && box.min.y < line.max.y && line.min.y < box.max.y;
+        EXPECT_FALSE(covers) << control->Owner().Name();
+    }
 }
 
 TEST(StoryDialogue, ReadsSpeakersAndTimesLines) {
