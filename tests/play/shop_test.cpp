@@ -1,5 +1,6 @@
 #include "content/catalogues/chests.h"
 #include "engine/device/preferences.h"
+#include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/menu/chest_ui.h"
@@ -104,6 +105,21 @@ TEST_F(ShopPlay, AChestLeftHalfWayIsPaidOnLeavingAndTheNextOneStartsAfresh) {
     Press(Key::Escape);
     Seconds(0.6);
     EXPECT_EQ(Wallet::Gems(), 35 + 12) << "the gems being counted are paid once";
+}
+
+TEST_F(ShopPlay, EachClaimBurstsSparksFromTheChestUntilItsCountEnds) {
+    OpenShop(20);
+    Buy("Wooden");
+    ASSERT_TRUE(Find<ChestUI>(Inactive::Include)->OpenChestParticles);
+    Object& burst = Find<ChestUI>(Inactive::Include)->OpenChestParticles->Owner();
+    EXPECT_FALSE(burst.IsActiveInTree());
+    for (int claim = 0; claim < 2; ++claim) {
+        Go("CLAIM", 0.2);
+        EXPECT_TRUE(burst.IsActiveInTree());
+        EXPECT_FALSE(burst.Get<ParticleSystem>()->Particles().empty());
+        Seconds(ChestUI::kCountSeconds);
+        EXPECT_FALSE(burst.IsActiveInTree());
+    }
 }
 
 TEST_F(ShopPlay, TooFewGemsChangeNothing) {

@@ -1,8 +1,11 @@
 #include "content/scenes/main_menu/shop_page.h"
 
+#include "content/art/effects/effect_materials.h"
 #include "content/catalogues/chests.h"
 #include "content/scenes/main_menu/home_page.h"
 #include "engine/math/format.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "game/core/game_manager.h"
 #include "game/menu/chest_ui.h"
 #include "game/ui/rewarded_ad_offer.h"
@@ -106,6 +109,37 @@ void AddShopPage(const MenuScene& menu, ChestUI& chests) {
     AddHomeEntry(menu, HomeEntry::Shop, menu.Call(&TowerDefenseMainMenu::ShowShopMenu));
 }
 
+/// Gold sparks that fly out from behind the chest as it opens: in the world, just in front of the camera, which the
+/// page lets show through.
+void AddChestBurst(ChestUI& chests) {
+    // The scene is still being built, so nothing is awake to be the main camera yet.
+    const auto cameras = FindAll<Camera>();
+    const auto camera = std::ranges::find_if(cameras, [](Camera* c) { return c->Owner().Tag() == Camera::kMainTag; });
+    if (camera == cameras.end()) return;
+    Object& object = (*camera)->Owner().CreateChild("Chest Burst");
+    object.SetLocalPosition(kForward * 6.0f + kUp * 0.32f);
+    auto& burst = object.Add<ParticleSystem>();
+    burst.material = EffectMaterial("Glow");
+    burst.settings = {.loop = false,
+                      .worldSpace = false,
+                      .realTime = true,
+                      .maxParticles = 120,
+                      .rate = 0,
+                      .burst = 70,
+                      .shape = {.kind = EmitterShape::Kind::Sphere, .radius = 0.2f},
+                      .lifetime = {0.7f, 1.3f},
+                      .speed = {7, 13},
+                      .size = {0.22f, 0.5f},
+                      .color = {2, 1.6f, 0.6f},
+                      .otherColor = Color{2, 1.1f, 0.3f},
+                      .gravity = 0.25f,
+                      .drag = 2.6f,
+                      .colorOverLife = {{0, kWhite}, {0.6f, kWhite}, {1, kWhite.WithAlpha(0)}},
+                      .sizeOverLife = {{0, 1}, {1, 0.3f}}};
+    object.SetActive(false);
+    chests.OpenChestParticles = burst;
+}
+
 ChestUI& AddChestPage(const MenuScene& menu) {
     const PageFrame frame = AddPageFrame(menu, "Chest", "Treasure chest");
     menu.controller.chestPage = AddPage(frame.root, frame.wallet);
@@ -139,6 +173,7 @@ ChestUI& AddChestPage(const MenuScene& menu) {
                                  [target = Ref(chests)] { target->ClaimNextReward(); });
     RectOf(claim).Place({0.5f, 0}, {0, 70}, {420, 130});
     chests.claimRewardButton = claim;
+    AddChestBurst(chests);
     return chests;
 }
 
