@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/locale.h"
 #include "engine/math/strings.h"
 
 namespace vandrel {
@@ -73,7 +74,9 @@ void TranslationTable::AddLine(std::string_view line) {
         patterns.emplace_back(key, translation);
     } else {
         exact[key] = translation;
-        upper.emplace(ToUpper(key), ToUpper(translation));
+        // The key is matched as any language writes capitals, the answer is written as the player's does: in Turkish
+        // a capital i keeps its dot.
+        upper.emplace(ToUpper(key), Locale::Upper(translation));
     }
 }
 

@@ -49,6 +49,13 @@ TEST(TranslationTableTest, TranslatesKeysTheirVariantsAndPatterns) {
     }
 }
 
+TEST(TranslationTableTest, CapitalsFollowTheLanguageOfTheTable) {
+    Locale::SetLanguage("tr");
+    TranslationTable table("Gift\tHediye\n");
+    EXPECT_EQ(table.Translate("GIFT"), "HEDİYE");
+    Locale::SetLanguage("en");
+}
+
 TEST(LocTest, FollowsTheDeviceUntilALanguageIsChosen) {
     Device().info.language = "de";
     EXPECT_EQ(Loc::Current(), "de");
