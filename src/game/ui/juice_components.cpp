@@ -95,6 +95,10 @@ void Breather::Settle() {
     if (rest) Owner().SetLocalScale(*rest);
 }
 
+void Breather::OnStart() {
+    if (!rest && UiJuice::Enabled()) Restart();
+}
+
 void Breather::OnEnable() {
     if (rest) Restart();
 }

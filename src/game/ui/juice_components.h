@@ -52,6 +52,7 @@ public:
     /// Stops at the rest scale until the next restart.
     void Settle();
 
+    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override { Settle(); }
 

@@ -79,6 +79,22 @@ TEST_F(UiJuiceTest, APopupHiddenDuringItsEntranceKeepsItsAlphaAndScale) {
     EXPECT_FLOAT_EQ(ScaleOf(popup), 1);
 }
 
+TEST_F(UiJuiceTest, ABreatherAScenePlacedBeatsFromItsFirstShowing) {
+    for (const bool motion : {true, false}) {
+        UiJuice::SetEnabled(motion);
+        Object& badge = Box({}, {100, 40}).Owner();
+        badge.SetLocalScale(0.5f);
+        badge.AddWith<Breather>([](Breather& beat) { beat.amount = 0.2f; });
+        Seconds(0.9);
+        EXPECT_FLOAT_EQ(ScaleOf(badge), motion ? 0.6f : 0.5f);
+        badge.SetActive(false);
+        EXPECT_FLOAT_EQ(ScaleOf(badge), 0.5f);
+        badge.SetActive(true);
+        Seconds(0.45);
+        EXPECT_EQ(ScaleOf(badge) > 0.52f, motion);
+    }
+}
+
 TEST_F(UiJuiceTest, StarsAppearInTurn) {
     const std::vector<Ref<Image>> stars{UiKit::Img(canvas, "A", nullptr), UiKit::Img(canvas, "B", nullptr)};
     UiJuice::StarsIn(stars, 1);
