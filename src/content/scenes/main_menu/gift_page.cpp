@@ -2,6 +2,7 @@
 
 #include "content/scenes/main_menu/home_page.h"
 #include "game/menu/daily_reward_controller.h"
+#include "game/ui/juice_components.h"
 #include "toolkit/tween/tween.h"
 
 namespace vandrel {
@@ -46,6 +47,11 @@ void AddCountdown(Button& entry, Quillon::quillonReward& gift) {
     RectOf(time).Stretch({16, 4, 16, 4});
     RichLabel& full = AddCaption(pill, "FULL!", 34, UiTheme::Pick(&UiTheme::titleColor));
     RectOf(full).Stretch({16, 4, 16, 4});
+    // Shown only while a gift waits, so it beats like a call to tap GIFT.
+    full.Owner().AddWith<Breather>([](Breather& beat) {
+        beat.amount = 0.15f;
+        beat.seconds = 0.6f;
+    });
     gift.dailyRewardBtnTimeText = time;
     gift.dailyRewardBtnFullText = full;
 }
