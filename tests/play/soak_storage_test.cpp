@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "game/core/translation_table.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_pass.h"
+#include "game/progress/nest_decorations.h"
 #include "support/fixtures.h"
 #include "support/soak.h"
 
@@ -49,6 +51,58 @@ struct Ledger {
     }
 }
 
+/// The decorations owned, one bit each, and the coins, either side of the step under way.
+struct Purchases {
+    std::atomic<int> ownedBefore, ownedAfter, coinsBefore, coinsAfter;
+    std::atomic<bool> buying;
+};
+
+int OwnedDecorations() {
+    int owned = 0;
+    for (std::size_t bit = 0; bit < NestDecorations::All().size(); ++bit) {
+        if (NestDecorations::Owned(NestDecorations::All()[bit])) owned |= 1 << bit;
+    }
+    return owned;
+}
+
+/// Buys decorations, earns coins to buy more, and gives a decoration back now and then to buy it again.
+[[noreturn]] void BuyUntilKilled(Purchases& ledger, int seed) {
+    const Bank bank;
+    SeededRandom random(seed);
+    ledger.coinsBefore = ledger.coinsAfter = Wallet::Coins();
+    ledger.ownedBefore = ledger.ownedAfter = OwnedDecorations();
+    for (ledger.buying = true;;) {
+        const int bit = random.Below(std::ssize(NestDecorations::All()));
+        const NestDecorations::Deco& deco = NestDecorations::All()[bit];
+        if (Wallet::Coins() < deco.cost) {
+            ledger.coinsAfter = ledger.coinsBefore + 5000;
+            Wallet::Pay(5000);
+        } else if (NestDecorations::Owned(deco)) {
+            ledger.ownedAfter = ledger.ownedBefore & ~(1 << bit);
+            Preferences::Remove(NestDecorations::Key(deco));
+            Preferences::SaveNow();
+        } else {
+            ledger.ownedAfter = ledger.ownedBefore | 1 << bit;
+            ledger.coinsAfter = ledger.coinsBefore - deco.cost;
+            Wallet::Buy(Wallet::Currency::Coins, deco.cost, [&deco] { NestDecorations::Grant(deco); });
+        }
+        ledger.coinsBefore = ledger.coinsAfter.load();
+        ledger.ownedBefore = ledger.ownedAfter.load();
+    }
+}
+
+/// Runs `work` in a process of its own and kills it a few milliseconds after it sets `started`.
+void KillAtARandomMoment(std::atomic<bool>& started, const Action& work) {
+    started = false;
+    const pid_t worker = fork();
+    ASSERT_GE(worker, 0);
+    if (worker == 0) work();
+    while (!started) ASSERT_EQ(waitpid(worker, nullptr, WNOHANG), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(Random().Below(3000)));
+    ::kill(worker, SIGKILL);
+    waitpid(worker, nullptr, 0);
+}
+
 std::string Mangled(std::string bytes, SeededRandom& random) {
     const char* const splices[] = {
         "1e999", "-99999999999999999999", "null", "[[[[[[", "\"", "{0}", "{9}{9}{9}", "\t", "\n", "\\"};
@@ -67,20 +121,33 @@ std::string Mangled(std::string bytes, SeededRandom& random) {
 TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
     const SharedWithChildren<Ledger> ledger;
     for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
-        ledger->trading = false;
-        const pid_t trader = fork();
-        ASSERT_GE(trader, 0);
-        if (trader == 0) TradeUntilKilled(*ledger, kill);
-        while (!ledger->trading) ASSERT_EQ(waitpid(trader, nullptr, WNOHANG), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(Random().Below(3000)));
-        ::kill(trader, SIGKILL);
-        waitpid(trader, nullptr, 0);
+        KillAtARandomMoment(ledger->trading, [&] { TradeUntilKilled(*ledger, kill); });
+        if (testing::Test::HasFailure()) return;
 
         InChildProcess([&] {
             const Bank bank;
             EXPECT_THAT(Wallet::Coins(), testing::AnyOf(ledger->coinsBefore.load(), ledger->coinsAfter.load()));
             EXPECT_THAT(Preferences::GetInt(kCountKey),
                         testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
+        });
+    }
+}
+
+TEST(StorageSoakPlay, AKillWhileBuyingNeverTakesThePriceWithoutTheItem) {
+    const SharedWithChildren<Purchases> ledger;
+    for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
+        KillAtARandomMoment(ledger->buying, [&] { BuyUntilKilled(*ledger, kill); });
+        if (testing::Test::HasFailure()) return;
+
+        InChildProcess([&] {
+            const Bank bank;
+            const int before[] = {ledger->ownedBefore, ledger->coinsBefore};
+            const int after[] = {ledger->ownedAfter, ledger->coinsAfter};
+            // At worst the decoration under way is given and its price not taken.
+            const int givenUnpaid[] = {ledger->ownedAfter, ledger->coinsBefore};
+            EXPECT_THAT((std::array{OwnedDecorations(), Wallet::Coins()}),
+                        testing::AnyOf(testing::ElementsAreArray(before), testing::ElementsAreArray(after),
+                                       testing::ElementsAreArray(givenUnpaid)));
         });
     }
 }

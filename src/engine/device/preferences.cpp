@@ -118,6 +118,13 @@ void Save() {
     });
 }
 
+void SaveNow() {
+    Store& store = TheStore();
+    if (store.background) store.background->Drain();
+    if (!std::exchange(store.changed, false) && !store.file.LastWriteFailed()) return;
+    store.file.Write(Lines());
+}
+
 void SetBackgroundSaving(bool on) { TheStore().background = on ? std::make_unique<Worker>() : nullptr; }
 
 void Reload() {

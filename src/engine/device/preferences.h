@@ -29,6 +29,10 @@ void RemoveAll();
 /// Writes the file if anything changed. A failure is a warning. Also runs on suspend and on quit.
 void Save();
 
+/// Save, waiting until the file is on the disk even while the writing is left to another thread: for a change that
+/// must be stored before another file is written.
+void SaveNow();
+
 /// While on, Save leaves the writing to another thread, so that no frame waits for the disk. Off waits for that thread.
 void SetBackgroundSaving(bool on);
 /// Forgets what is in memory, as a restart does.

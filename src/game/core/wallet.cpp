@@ -1,5 +1,6 @@
 #include "game/core/wallet.h"
 
+#include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
 
 namespace vandrel::Wallet {
@@ -24,6 +25,23 @@ bool TrySpendCoins(int price) {
 bool TrySpendGems(int price) {
     if (!GameManager::InstanceExists() || Gems() < price) return false;
     Pay(0, -price);
+    return true;
+}
+
+bool Buy(Currency currency, int price, const Action& keep) {
+    GameManager* manager = GameManager::InstanceExists() ? GameManager::Instance() : nullptr;
+    if (!manager || price < 0) return false;
+    const int held = currency == Currency::Coins  ? manager->CoinsCurrency()
+                     : currency == Currency::Gems ? manager->GemsCurrency()
+                                                  : manager->RewardAdCurrency();
+    if (held < price) return false;
+    keep();
+    Preferences::SaveNow();
+    switch (currency) {
+        case Currency::Coins: Pay(-price); break;
+        case Currency::Gems: Pay(0, -price); break;
+        case Currency::RewardAds: manager->SetRewardAdCurrency(held - price); break;
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/signal.h"
+
 /// The game manager's coins and gems, for code that must also work in a scene without one.
 namespace vandrel::Wallet {
 
@@ -13,5 +15,12 @@ void Pay(int coins, int gems = 0);
 /// Takes the price, or returns false and takes nothing when the player cannot afford it.
 bool TrySpendCoins(int price);
 bool TrySpendGems(int price);
+
+enum class Currency { Coins, Gems, RewardAds };
+
+/// The one way to buy something that the preferences keep. `keep` records the item, which is on the disk before the
+/// price is taken from the save: a kill in between gives the item unpaid rather than taking the price for nothing.
+/// Returns false, keeping and taking nothing, when the player cannot afford it.
+bool Buy(Currency currency, int price, const Action& keep);
 
 }  // namespace vandrel::Wallet

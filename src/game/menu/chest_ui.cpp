@@ -87,13 +87,14 @@ void ChestUI::Purchase() {
         return;
     }
     PayTheRest();
-    // Owed on the disk before the gems are taken, so that a kill before the last claim loses neither.
-    for (int r = 0; r < PaidRewardsOf(bought); ++r) {
-        const int amount = bought.rewards[r].rewardCredits;
-        OwedPrizes::Owe(kOwedReward[r],
-                        r == 0 ? OwedPrizes::Prize{.coins = amount} : OwedPrizes::Prize{.gems = amount});
-    }
-    Wallet::TrySpendGems(bought.priceToPurchaseChest);
+    // The rewards are owed before the gems are taken, so that a kill before the last claim loses neither.
+    Wallet::Buy(Wallet::Currency::Gems, bought.priceToPurchaseChest, [&bought] {
+        for (int r = 0; r < PaidRewardsOf(bought); ++r) {
+            const int amount = bought.rewards[r].rewardCredits;
+            OwedPrizes::Owe(kOwedReward[r],
+                            r == 0 ? OwedPrizes::Prize{.coins = amount} : OwedPrizes::Prize{.gems = amount});
+        }
+    });
     OpenChest(n);
     owed = n;
     GameEvents::Spend("chest_" + bought.name, "gems", bought.priceToPurchaseChest);

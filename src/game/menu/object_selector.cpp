@@ -168,27 +168,25 @@ void ObjectSelector::ShowShortage(const std::string& body) {
     });
 }
 
-bool ObjectSelector::Pay(const ObjectToSelect& entry) {
+bool ObjectSelector::Buy(int index) {
+    const ObjectToSelect& entry = Object[index];
     const int price = entry.ObjectUnlockPrice;
+    // The dragon is kept before the price is taken: a killed app may give it unpaid, never take the price for nothing.
+    const auto keep = [&] { Preferences::SetInt(UnlockKey(index), 1); };
     switch (entry.unlockByCurrency) {
-        case UnlockByCurrency::unlockByRewardAds: {
-            GameManager* game = GameManager::Instance();
-            if (!game || game->RewardAdCurrency() < price) {
-                ShowShortage("You do not have enough Reward Videos Currency to purchase this item");
-                return false;
-            }
-            game->SetRewardAdCurrency(game->RewardAdCurrency() - price);
-            return true;
-        }
+        case UnlockByCurrency::unlockByRewardAds:
+            if (Wallet::Buy(Wallet::Currency::RewardAds, price, keep)) return true;
+            ShowShortage("You do not have enough Reward Videos Currency to purchase this item");
+            return false;
         case UnlockByCurrency::unlockByGems:
-            if (!Wallet::TrySpendGems(price)) {
+            if (!Wallet::Buy(Wallet::Currency::Gems, price, keep)) {
                 ShowShortage("You do not have enough Gems to purchase this item");
                 return false;
             }
             GameEvents::Spend("dragon_unlock", "gems", price);
             return true;
         case UnlockByCurrency::unlockByCoins:
-            if (!Wallet::TrySpendCoins(price)) {
+            if (!Wallet::Buy(Wallet::Currency::Coins, price, keep)) {
                 ShowShortage("You do not have enough Gold to purchase this item");
                 return false;
             }
@@ -203,9 +201,7 @@ void ObjectSelector::UnlockPlayer() {
 }
 
 void ObjectSelector::Unlock(int index) {
-    if (!Pay(Object[index])) return;
-    // The wallet saves at once; a bought dragon that a killed app forgets would be paid for twice.
-    Preferences::StoreInt(UnlockKey(index), 1);
+    if (!Buy(index)) return;
     Initialize();
     OnObjectUnlock.Emit();
 }
@@ -235,12 +231,13 @@ void ObjectSelector::Upgrade() {
         Loc::T(Format("Upgrade {0} for {1} coins? (upgrade {2} of {3})", Trim(Object[i].ObjectNames), price,
                       upgrades.UpgradeLevel() + 1, upgrades.maxUpgradeLevel));
     const auto confirm = [self = Ref(this), shown = i, price, fullyUpgraded] {
-        if (!self || self->i != shown || Wallet::Coins() < price) return;
-        if (!self->Object[shown].UpgradeAsset.OnUpgrade()) {
+        if (!self || self->i != shown) return;
+        const ObjectUpgrades& upgrades = self->Object[shown].UpgradeAsset;
+        if (upgrades.FullyUpgraded()) {
             fullyUpgraded();
             return;
         }
-        Wallet::TrySpendCoins(price);
+        if (!Wallet::Buy(Wallet::Currency::Coins, price, [&upgrades] { upgrades.OnUpgrade(); })) return;
         GameEvents::Spend("dragon_upgrade", "coins", price);
         self->Initialize();
         self->OnObjectUpgrade.Emit();

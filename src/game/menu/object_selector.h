@@ -84,7 +84,7 @@ private:
     void Show(int index);
     void Upgrade();
     void Unlock(int index);
-    bool Pay(const ObjectToSelect& entry);
+    bool Buy(int index);
     void ShowShortage(const std::string& body);
     std::string UnlockKey(int index) const;
 

@@ -32,9 +32,11 @@ int NextCost(Node node) {
 
 bool Buy(Node node) {
     const int cost = NextCost(node);
-    if (cost < 0 || !Wallet::TrySpendGems(cost)) return false;
+    const int level = Level(node);
+    if (cost < 0 || !Wallet::Buy(Wallet::Currency::Gems, cost, [&] { Preferences::SetInt(Key(node), level + 1); })) {
+        return false;
+    }
     GameEvents::Spend(std::string("skill_").append(Get(node).code), "gems", cost);
-    Preferences::StoreInt(Key(node), Level(node) + 1);
     return true;
 }
 

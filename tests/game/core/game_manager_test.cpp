@@ -1,10 +1,13 @@
 #include "game/core/game_manager.h"
 
 #include <climits>
+#include <mutex>
+#include <thread>
 
 #include "content/scenes/services.h"
 #include "engine/audio/audio.h"
 #include "engine/device/files.h"
+#include "engine/device/preferences.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/wallet.h"
@@ -61,6 +64,38 @@ TEST_F(GameManagerTest, PlaysOnWithoutADiskAndSavesWhenItIsBack) {
     Files::SetStepObserver({});
     Wallet::Pay(0, 1);
     EXPECT_EQ(Stored().currency, 150);
+}
+
+TEST_F(GameManagerTest, ABuyStoresTheItemBeforeItTakesThePriceAndNeitherWhenItCannotPay) {
+    GameManager& manager = Boot();
+    manager.SetCoinsCurrency(30);
+    manager.SetGemsCurrency(5);
+    manager.SetRewardAdCurrency(2);
+    // The preferences are written on another thread, as in the window; the item must still reach the disk first.
+    Preferences::SetBackgroundSaving(true);
+    std::mutex renamedLock;
+    std::vector<std::string> renamed;
+    Files::SetStepObserver([&](std::string_view step, std::string_view name) {
+        // A slow disk, so that the save would overtake the preferences.
+        if (step == "sync" && name.starts_with("preferences"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::scoped_lock lock(renamedLock);
+        if (step == "rename" && (name == "save" || name == "preferences.json")) renamed.emplace_back(name);
+    });
+    for (const auto& [currency, held] :
+         {std::pair{Wallet::Currency::Coins, 30}, {Wallet::Currency::Gems, 5}, {Wallet::Currency::RewardAds, 2}}) {
+        const int before = Preferences::GetInt("Bought");
+        EXPECT_FALSE(Wallet::Buy(currency, held + 1, [] { Preferences::SetInt("Bought", -1); }));
+        EXPECT_EQ(Preferences::GetInt("Bought"), before);
+        EXPECT_TRUE(Wallet::Buy(currency, held, [before] { Preferences::SetInt("Bought", before + 1); }));
+    }
+    Preferences::SetBackgroundSaving(false);
+    Files::SetStepObserver({});
+
+    EXPECT_EQ(Stored(), (GameDataStore{.currency = 0, .gemsCurrency = 0}));
+    EXPECT_EQ(Preferences::GetInt("Bought"), 3);
+    EXPECT_THAT(renamed,
+                ElementsAre("preferences.json", "save", "preferences.json", "save", "preferences.json", "save"));
 }
 
 TEST_F(GameManagerTest, TheFirstManagerOutlivesScenesAndDuplicates) {

@@ -78,9 +78,11 @@ void OpenWorldPausePages::RefreshDeco() {
 }
 
 bool OpenWorldPausePages::Buy(const Deco& deco) {
-    if (NestDecorations::Owned(deco) || !Wallet::TrySpendCoins(deco.cost)) return false;
+    if (NestDecorations::Owned(deco) ||
+        !Wallet::Buy(Wallet::Currency::Coins, deco.cost, [&deco] { NestDecorations::Grant(deco); })) {
+        return false;
+    }
     GameEvents::Spend("decoration", "coins", deco.cost);
-    NestDecorations::Grant(deco);
     Place(deco);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::ChestOpen);
     RefreshDeco();
