@@ -117,7 +117,7 @@ TEST_F(MenuPanelsPlay, ThePassOpensOnTheFirstTierToClaim) {
 TEST_F(MenuPanelsPlay, ASkillCanBeBoughtWithExactlyItsPrice) {
     Preferences::SetInt(AbilityTree::Key(AbilityTree::Node::Fireball), 5);
     GoHome();
-    Wallet::TrySpendGems(Wallet::Gems());
+    Wallet::Buy(Wallet::Currency::Gems, Wallet::Gems(), [] {});
     Wallet::Pay(0, 20);
     Go("SKILLS");
     Go("MAX");

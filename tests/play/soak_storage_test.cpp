@@ -44,7 +44,7 @@ struct Ledger {
     for (ledger.trading = true;;) {
         const int change = random.Chance(0.6f) ? 1 + random.Below(500) : -random.Below(Wallet::Coins() / 2);
         ledger.coinsAfter = ledger.coinsBefore + change;
-        change > 0 ? Wallet::Pay(change) : void(Wallet::TrySpendCoins(-change));
+        change > 0 ? Wallet::Pay(change) : void(Wallet::Buy(Wallet::Currency::Coins, -change, [] {}));
         ledger.coinsBefore = ledger.coinsAfter.load();
         Preferences::StoreInt(kCountKey, ++ledger.countAfter);
         ++ledger.countBefore;
@@ -218,7 +218,7 @@ TEST(StorageSoakPlay, AFullDiskAndAClockSetBackwardsLoseNothingStored) {
                     throw FileError("No space left on device");
                 }
             });
-            Wallet::TrySpendCoins(4000);
+            Wallet::Buy(Wallet::Currency::Coins, 4000, [] {});
             Preferences::StoreInt("Pass_XP", 0);
         });
         playFreeRoam(TestStartTime(), expectAllThere);

@@ -16,18 +16,6 @@ void Pay(int coins, int gems) {
     if (gems != 0) manager->AddGems(gems);
 }
 
-bool TrySpendCoins(int price) {
-    if (!GameManager::InstanceExists() || Coins() < price) return false;
-    Pay(-price);
-    return true;
-}
-
-bool TrySpendGems(int price) {
-    if (!GameManager::InstanceExists() || Gems() < price) return false;
-    Pay(0, -price);
-    return true;
-}
-
 bool Buy(Currency currency, int price, const Action& keep) {
     GameManager* manager = GameManager::InstanceExists() ? GameManager::Instance() : nullptr;
     if (!manager || price < 0) return false;

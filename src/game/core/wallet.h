@@ -12,10 +12,6 @@ int Gems();
 /// The one way to pay a reward: the coins, then the gems. Does nothing without a game manager.
 void Pay(int coins, int gems = 0);
 
-/// Takes the price, or returns false and takes nothing when the player cannot afford it.
-bool TrySpendCoins(int price);
-bool TrySpendGems(int price);
-
 enum class Currency { Coins, Gems, RewardAds };
 
 /// The one way to buy something that the preferences keep. `keep` records the item, which is on the disk before the

@@ -33,8 +33,8 @@ TEST_F(GameManagerTest, TheWalletClampsReportsAndSaves) {
     EXPECT_EQ(Stored(), GameDataStore{});
 
     Wallet::Pay(30, 5);
-    EXPECT_FALSE(Wallet::TrySpendCoins(131));
-    EXPECT_TRUE(Wallet::TrySpendGems(15));
+    EXPECT_FALSE(Wallet::Buy(Wallet::Currency::Coins, 131, [] {}));
+    EXPECT_TRUE(Wallet::Buy(Wallet::Currency::Gems, 15, [] {}));
     manager.SetCoinsCurrency(-5);
     manager.SetGemsCurrency(0);
     manager.SetRewardAdCurrency(250);
@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, ABuyStoresTheItemBeforeItTakesThePriceAndNeitherWhenItCa
 
 TEST_F(GameManagerTest, TheFirstManagerOutlivesScenesAndDuplicates) {
     Wallet::Pay(1000);
-    EXPECT_FALSE(Wallet::TrySpendCoins(0)) << "There is no wallet yet";
+    EXPECT_FALSE(Wallet::Buy(Wallet::Currency::Coins, 0, [] {})) << "There is no wallet yet";
     const Ref<GameManager> first = Boot();
     Wallet::Pay(7);
     LoadScene("Second", [] { Object::Create("Duplicate").Add<GameManager>(); });
