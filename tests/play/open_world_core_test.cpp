@@ -7,6 +7,7 @@
 #include "game/world/open_world_weather.h"
 #include "playtest/pilot.h"
 #include "support/fixtures.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {
@@ -82,6 +83,23 @@ TEST_F(OpenWorldCorePlay, AWaypointIsKeptFollowedAndCleared) {
     EXPECT_TRUE(Shows("Waypoint reached"));
     EXPECT_FALSE(beam.IsEnabled());
     EXPECT_FALSE(Preferences::Has("OW_Waypoint_X"));
+}
+
+TEST_F(OpenWorldCorePlay, TheMarkerOnTheEdgeKeepsClearOfTheControls) {
+    EnterWorld();
+    const Vec3 home = Pilot::Dragon().Position();
+    const float yaw = Pilot::Dragon().Yaw();
+    for (int step = 0; step < 16; ++step) {
+        Atlas().SetWaypoint(home + YawDirection(yaw + 180 + step * 22.5f) * 400.0f + kUp * -60.0f, "Edge");
+        Frames(3);
+        const Object& marker = *FindObject("Objective Marker");
+        ASSERT_TRUE(marker.IsActiveInTree()) << step;
+        const Box2 box = RectOf(marker).ScreenBox();
+        for (const Box2& control : ShownControlBoxes()) {
+            EXPECT_FALSE(box.Overlaps(control))
+                << step << ": " << box.min.x << " " << box.min.y << " over " << control.min.x << " " << control.min.y;
+        }
+    }
 }
 
 TEST_F(OpenWorldCorePlay, AFridayNightStorms) {

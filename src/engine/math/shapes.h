@@ -43,6 +43,10 @@ struct Box2 {
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Boxes that only touch do not overlap.
+    bool Overlaps(const Box2& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     bool operator==(const Box2&) const = default;
 };
 

@@ -23,6 +23,8 @@ public:
 
 private:
     void PlaceOver(Vec3 projected, Vec2 screen);
+    /// `along` is the axis of the edge that holds it: 0 for the top or bottom, 1 for a side.
+    void KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along);
 
     Ref<UiRect> root;
     Ref<Image> diamond;

@@ -1,7 +1,9 @@
 #include "toolkit/touch/touch_control.h"
 
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "toolkit/touch/touch_button.h"
+#include "toolkit/touch/touch_stick.h"
 
 namespace vandrel {
 namespace {
@@ -40,6 +42,13 @@ void TouchControl::OnUpdate() {
 void TouchControl::OnDisable() {
     *hold = {};
     std::erase_if(running, [this](const TouchControl* control) { return !control || control == this; });
+}
+
+std::vector<Box2> ShownControlBoxes() {
+    std::vector<Box2> boxes;
+    for (const TouchButton* button : FindAll<TouchButton>()) boxes.push_back(RectOf(*button).ScreenBox());
+    for (const TouchStick* stick : FindAll<TouchStick>()) boxes.push_back(RectOf(*stick).ScreenBox());
+    return boxes;
 }
 
 float VirtualInput::Axis(std::string_view name) {

@@ -49,6 +49,10 @@ private:
     Transient<Hold> hold;
 };
 
+/// The screen boxes of the sticks and buttons that are in play, which nothing else on the HUD should cover. The areas
+/// that only catch swipes are left out.
+std::vector<Box2> ShownControlBoxes();
+
 /// Named axes and buttons, fed by the running controls. An unknown name is at rest.
 namespace VirtualInput {
 
