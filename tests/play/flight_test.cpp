@@ -4,6 +4,7 @@
 #include "game/core/open_world_placement.h"
 #include "playtest/pilot.h"
 #include "support/fixtures.h"
+#include "toolkit/camera/orbit_camera.h"
 
 namespace vandrel {
 namespace {
@@ -21,6 +22,29 @@ protected:
 
     Pilot pilot{*this};
 };
+
+TEST_F(FlightPlay, MovingOffAfterLookingAroundGoesWhereTheCameraLooks) {
+    for (const bool flying : {false, true}) {
+        Begin();
+        if (flying) {
+            Pilot::Dragon().Teleport(WithY(Pilot::Dragon().Position(), 300));
+            Pilot::Dragon().Fly();
+            Seconds(1);
+        }
+        const float before = Pilot::Dragon().Yaw();
+        Hold(Key::Left);
+        Seconds(0.8);
+        Hold(Key::Left, false);
+        Seconds(0.3);
+        const float aimed = Find<OrbitCamera>()->horizontal.value;
+        ASSERT_GT(std::abs(DeltaAngle(before, aimed)), 45) << flying;
+        Hold(Key::W);
+        Seconds(2.5);
+        EXPECT_LT(std::abs(DeltaAngle(Pilot::Dragon().Yaw(), aimed)), 8) << flying;
+        EXPECT_LT(std::abs(DeltaAngle(Find<OrbitCamera>()->horizontal.value, aimed)), 8) << flying;
+        Hold(Key::W, false);
+    }
+}
 
 TEST_F(FlightPlay, ThePilotFliesToEachRegionAndLands) {
     using namespace OpenWorldPlaces;

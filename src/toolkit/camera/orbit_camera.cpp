@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "toolkit/creature/creature_input.h"
 #include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
@@ -25,6 +26,10 @@ constexpr float kLookHeight = 2.3f;
 constexpr float kLensRadius = 0.9f;
 constexpr float kShortestBoomShare = 0.3f;
 constexpr float kLandClearance = 1.3f;
+/// Within this many degrees of a yaw aimed by hand she faces it, and the rig follows her again.
+constexpr float kAimReached = 3;
+/// A push of the turning control beyond this steers by hand.
+constexpr float kSteerPush = 0.1f;
 
 }  // namespace
 
@@ -50,13 +55,17 @@ void OrbitCamera::Reset(Creature& creature) {
     horizontal.value = creature.Yaw();
     settledAxes = {horizontal.value, vertical.value};
     secondsUntouched = settleDelay;
+    aimedByHand = false;
     tilt = 0;
     boomShare = 1;
 }
 
 void OrbitCamera::Look(float seconds) {
     if (seconds <= 0) return;
-    horizontal.value += VirtualInput::Axis(kLookX) * horizontal.maxSpeed * (horizontal.invert ? -1 : 1);
+    const float swing = VirtualInput::Axis(kLookX);
+    horizontal.value += swing * horizontal.maxSpeed * (horizontal.invert ? -1 : 1);
+    if (swing != 0) aimedByHand = true;
+    if (std::abs(VirtualInput::Axis(Controls::kTurn)) > kSteerPush) aimedByHand = false;
     // Swiping up looks up, which takes the rig down.
     vertical.value -= VirtualInput::Axis(kLookY) * vertical.maxSpeed * (vertical.invert ? -1 : 1);
     vertical.value = Clamp01(vertical.value);
@@ -69,7 +78,11 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
     const CreatureMotion& motion = creature.Motion();
     const float activity = Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
     const float pull = activity * SmoothStep(settleDelay, settleDelay + 1, secondsUntouched);
-    horizontal.value = LerpAngle(horizontal.value, creature.Yaw(), Damping(kSettleRate * pull, seconds));
+    // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
+    if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;
+    if (!aimedByHand) {
+        horizontal.value = LerpAngle(horizontal.value, creature.Yaw(), Damping(kSettleRate * pull, seconds));
+    }
     vertical.value = Lerp(vertical.value, 0.5f, Damping(kLevelRate * pull, seconds));
     settledAxes = {horizontal.value, vertical.value};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "toolkit/creature/creature.h"
 
@@ -45,6 +46,9 @@ public:
 
     /// Goes straight behind the creature, without easing.
     void Snap() { followed = nullptr; }
+    /// The yaw that the player swung it to by hand, which the creature heads for when she moves off; none once she
+    /// faces it, or once she is steered by hand.
+    std::optional<float> AimedYaw() const { return aimedByHand ? std::optional(horizontal.value) : std::nullopt; }
 
 private:
     void OnLateUpdate() override;
@@ -60,6 +64,7 @@ private:
     Vec3 pivot{};
     Vec2 settledAxes{};
     float secondsUntouched = 0;
+    bool aimedByHand = false;
     /// Degrees by which the rig tips with the creature's climb or dive.
     float tilt = 0;
     /// The share of the boom that scenery leaves free.

@@ -1,5 +1,6 @@
 #include "toolkit/creature/creature_input.h"
 
+#include "toolkit/camera/orbit_camera.h"
 #include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
@@ -8,6 +9,8 @@ namespace {
 constexpr float kQueueSeconds = 0.3f;
 /// Pushing the up-and-down control this far up takes off too.
 constexpr float kTakeOffPush = 0.6f;
+/// Heading for a yaw that the camera was aimed at, she turns at full rate until she is this many degrees from it.
+constexpr float kAimTurnDegrees = 45;
 
 bool Start(Creature& creature, std::string_view attack) {
     if (attack == Controls::kBite) return creature.Bite();
@@ -24,6 +27,12 @@ void CreatureInput::OnUpdate() {
                        .vertical = Clamp(VirtualInput::Axis(Controls::kClimb), -1, 1),
                        .forward = Clamp(VirtualInput::Axis(Controls::kForward), -1, 1),
                        .sprint = VirtualInput::Button(Controls::kSprint).held};
+    // Moving off after looking around goes where the camera looks.
+    const OrbitCamera* rig =
+        creature->input.forward > 0 && creature->input.sideways == 0 ? Find<OrbitCamera>() : nullptr;
+    if (const std::optional<float> aim = rig ? rig->AimedYaw() : std::nullopt) {
+        creature->input.sideways = Clamp(DeltaAngle(creature->Yaw(), *aim) / kAimTurnDegrees, -1, 1);
+    }
 
     if (VirtualInput::Button(Controls::kFly).pressed) {
         creature->IsFlying() && !creature->IsLanding() ? creature->Land() : creature->Fly();
