@@ -5,28 +5,13 @@
 #include "game/ui/hud_styler.h"
 #include "game/ui/model_window.h"
 #include "game/ui/rewarded_ad_offer.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
 /// The interface as a player meets it: every step below is a touch on what the screen shows.
-class InterfacePlay : public PlayTest {
-protected:
-    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
-
-    /// Waits for what it opens to settle.
-    void Go(std::string_view control) {
-        Tap(control);
-        Seconds(0.6);
-    }
-
-    void GoHome() {
-        Start();
-        Seconds(0.6);
-        Go("START");
-    }
-};
+class InterfacePlay : public MenuPlayTest {};
 
 TEST_F(InterfacePlay, FromTheStartPageToFreeRoamThroughARestartAndBack) {
     GoHome();

@@ -7,30 +7,15 @@
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/model_window.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
 using Mode = OpenWorldModes::Mode;
 
-class MainMenuPlay : public PlayTest {
+class MainMenuPlay : public MenuPlayTest {
 protected:
-    static TowerDefenseMainMenu& Menu() { return *Find<TowerDefenseMainMenu>(); }
-    static std::string Page() { return Menu().CurrentPage()->Name(); }
-
-    /// Waits for the page that it opens to settle.
-    void Go(std::string_view control) {
-        Tap(control);
-        Seconds(0.6);
-    }
-
-    void GoHome() {
-        Start();
-        Seconds(0.6);
-        Go("START");
-    }
-
     /// Of those that begin so.
     std::vector<std::string> TakeEventIds(std::initializer_list<std::string_view> prefixes) {
         std::vector<std::string> ids = PlayTest::TakeEventIds();
