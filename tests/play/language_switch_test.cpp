@@ -4,7 +4,7 @@
 #include "engine/device/files.h"
 #include "engine/math/strings.h"
 #include "game/core/loc.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
@@ -44,18 +44,8 @@ std::set<std::string> WordsOf(std::string_view code) {
     return words;
 }
 
-class LanguageSwitchPlay : public PlayTest {
+class LanguageSwitchPlay : public MenuPlayTest {
 protected:
-    void Go(std::string_view control) {
-        Tap(control);
-        Seconds(0.6);
-    }
-
-    void Back() {
-        Press(Key::Escape);
-        Seconds(0.6);
-    }
-
     void PickLanguage(std::string_view flag) {
         Go("Options");
         Go("Language Button");

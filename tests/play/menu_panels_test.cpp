@@ -10,24 +10,17 @@
 #include "game/progress/story_progress.h"
 #include "game/progress/world_flags.h"
 #include "game/world/explore/open_world_bounties.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
 using testing::IsEmpty;
 
-class MenuPanelsPlay : public PlayTest {
+class MenuPanelsPlay : public MenuPlayTest {
 protected:
-    void Go(std::string_view control) {
-        Tap(control);
-        Seconds(1);
-    }
-
-    void Back() {
-        Press(Key::Escape);
-        Seconds(0.6);
-    }
+    /// A panel counts its figures up for a second.
+    void Go(std::string_view control) { MenuPlayTest::Go(control, 1); }
 
     /// Past whatever greets the player.
     void GoHome() {

@@ -6,25 +6,17 @@
 #include "game/menu/chest_ui.h"
 #include "game/menu/object_selector.h"
 #include "game/menu/tower_defense_main_menu.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
-class ShopPlay : public PlayTest {
+class ShopPlay : public MenuPlayTest {
 protected:
-    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
     static GameManager& Game() { return *GameManager::Instance(); }
 
-    void Go(std::string_view control, double seconds = 0.6) {
-        Tap(control);
-        Seconds(seconds);
-    }
-
     void OpenShop(int gems) {
-        Start();
-        Seconds(0.6);
-        Go("START");
+        GoHome();
         Wallet::Pay(0, gems - Wallet::Gems());
         Go("SHOP");
     }

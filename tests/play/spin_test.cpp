@@ -4,27 +4,19 @@
 #include "game/menu/demo.h"
 #include "game/menu/first_time_guide.h"
 #include "game/menu/tower_defense_main_menu.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
-class SpinPlay : public PlayTest {
+class SpinPlay : public MenuPlayTest {
 protected:
-    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
     static GameManager& Game() { return *GameManager::Instance(); }
     static PrizeWheel& Wheel() { return *Find<PrizeWheel>(Inactive::Include); }
 
-    void Go(std::string_view control, double seconds = 0.6) {
-        Tap(control);
-        Seconds(seconds);
-    }
-
     void OpenWheel(int spins) {
         Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
-        Start();
-        Seconds(0.6);
-        Go("START");
+        GoHome();
         Game().SetSpinCurrency(spins);
         Go("WHEEL");
     }

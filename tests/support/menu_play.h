@@ -14,16 +14,24 @@ protected:
     static TowerDefenseMainMenu& Menu() { return *Find<TowerDefenseMainMenu>(); }
     static std::string Page() { return Menu().CurrentPage()->Name(); }
 
+    static constexpr double kSettleSeconds = 0.6;
+
     /// Waits for what it opens to settle.
-    void Go(std::string_view control) {
+    void Go(std::string_view control, double seconds = kSettleSeconds) {
         Tap(control);
-        Seconds(0.6);
+        Seconds(seconds);
+    }
+
+    /// The back key, as the menu's history takes it.
+    void Back() {
+        Press(Key::Escape);
+        Seconds(kSettleSeconds);
     }
 
     /// From a fresh start to the home page.
     void GoHome() {
         Start();
-        Seconds(0.6);
+        Seconds(kSettleSeconds);
         Go("START");
     }
 };

@@ -173,25 +173,23 @@ bool ObjectSelector::Buy(int index) {
     const int price = entry.ObjectUnlockPrice;
     // The dragon is kept before the price is taken: a killed app may give it unpaid, never take the price for nothing.
     const auto keep = [&] { Preferences::SetInt(UnlockKey(index), 1); };
+    // Spending reward tickets is not reported to analytics.
+    const auto pay = [&](Wallet::Currency currency, const char* shortage, const char* spent) {
+        if (!Wallet::Buy(currency, price, keep)) {
+            ShowShortage(shortage);
+            return false;
+        }
+        if (spent) GameEvents::Spend("dragon_unlock", spent, price);
+        return true;
+    };
     switch (entry.unlockByCurrency) {
         case UnlockByCurrency::unlockByRewardAds:
-            if (Wallet::Buy(Wallet::Currency::RewardAds, price, keep)) return true;
-            ShowShortage("You do not have enough Reward Videos Currency to purchase this item");
-            return false;
+            return pay(Wallet::Currency::RewardAds,
+                       "You do not have enough Reward Videos Currency to purchase this item", nullptr);
         case UnlockByCurrency::unlockByGems:
-            if (!Wallet::Buy(Wallet::Currency::Gems, price, keep)) {
-                ShowShortage("You do not have enough Gems to purchase this item");
-                return false;
-            }
-            GameEvents::Spend("dragon_unlock", "gems", price);
-            return true;
+            return pay(Wallet::Currency::Gems, "You do not have enough Gems to purchase this item", "gems");
         case UnlockByCurrency::unlockByCoins:
-            if (!Wallet::Buy(Wallet::Currency::Coins, price, keep)) {
-                ShowShortage("You do not have enough Gold to purchase this item");
-                return false;
-            }
-            GameEvents::Spend("dragon_unlock", "coins", price);
-            return true;
+            return pay(Wallet::Currency::Coins, "You do not have enough Gold to purchase this item", "coins");
     }
     return false;
 }
