@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <thread>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "engine/device/backend/gl_window.h"
 #include "engine/device/desktop_services.h"
 #include "engine/device/desktop_video.h"
+#include "engine/device/files.h"
+#include "engine/device/log.h"
 #include "engine/device/preferences.h"
 #include "engine/input/backend/sdl_input.h"
 #include "engine/math/format.h"
@@ -23,6 +26,7 @@ using Stopwatch = std::chrono::steady_clock;
 using Duration = std::chrono::duration<float>;
 
 constexpr Int2 kWindowSize{1280, 720};
+constexpr const char* kLogFile = "log.txt";
 
 std::string SystemLanguage() {
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
@@ -129,9 +133,17 @@ private:
     Stopwatch::time_point frameDue;
 };
 
+/// The player's terminal stays quiet: what the game has to say is kept beside the saves.
+void KeepLogWithTheSaves() {
+    std::error_code ignored;
+    std::filesystem::create_directories(Files::DataFolder(), ignored);
+    Log::KeepIn((std::filesystem::path(Files::DataFolder()) / kLogFile).string());
+}
+
 }  // namespace
 
 int RunInWindow(const GameDefinition& game) {
+    KeepLogWithTheSaves();
     std::optional<WindowLoop> loop;
     try {
         loop.emplace(game.title);

@@ -6,12 +6,24 @@
 namespace vandrel::Log {
 namespace {
 
+/// Past this a run's log stops growing, so that nothing can fill the disk with it.
+constexpr long kMaxFileBytes = 4L << 20;
+
 std::mutex mutex;
+std::FILE* file = nullptr;
 std::function<void(Level, std::string_view)> extraReader;
+
+void Print(std::FILE* to, const char* prefix, std::string_view text) {
+    std::fprintf(to, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
 
 void Write(Level level, const char* prefix, std::string_view text) {
     const std::scoped_lock lock(mutex);
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    if (file && std::ftell(file) < kMaxFileBytes) {
+        Print(file, prefix, text);
+        std::fflush(file);
+    }
+    if (!file || level != Level::Log) Print(stderr, prefix, text);
     if (extraReader) extraReader(level, text);
 }
 
@@ -20,6 +32,12 @@ void Write(Level level, const char* prefix, std::string_view text) {
 void Info(std::string_view text) { Write(Level::Log, "", text); }
 void Warning(std::string_view text) { Write(Level::Warning, "warning: ", text); }
 void Exception(std::string_view text) { Write(Level::Exception, "exception: ", text); }
+
+void KeepIn(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    if (file) std::fclose(file);
+    file = path.empty() ? nullptr : std::fopen(path.c_str(), "we");
+}
 
 void SetReader(std::function<void(Level, std::string_view)> reader) {
     const std::scoped_lock lock(mutex);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 /// The console. Safe to call from any thread.
@@ -13,7 +14,11 @@ void Info(std::string_view text);
 void Warning(std::string_view text);
 void Exception(std::string_view text);
 
-/// Lines always go to standard error; this adds one more reader.
+/// Lines go to standard error until a file is given: then every line goes to the file, which starts empty, and only
+/// warnings and exceptions still reach standard error. An empty path, or one that cannot be opened, keeps them all
+/// on standard error.
+void KeepIn(const std::string& path);
+/// Every line also goes to this reader.
 void SetReader(std::function<void(Level, std::string_view)> reader);
 
 /// Runs a callback so that an exception is logged and ends only that callback.
