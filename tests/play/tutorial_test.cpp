@@ -1,7 +1,9 @@
 #include "content/scenes/tutorial/tutorial_isle.h"
+#include "engine/render/camera.h"
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_nest.h"
 #include "game/dragon/tutorial_manager.h"
+#include "playtest/pilot.h"
 #include "support/fixtures.h"
 #include "toolkit/creature/creature.h"
 
@@ -11,7 +13,7 @@ namespace {
 class TutorialPlay : public PlayTest {
 protected:
     /// Each control is hidden until its step, and one touch moves on exactly one step.
-    void TakeTheLesson() {
+    void TakeTheLesson(TutorialStep upTo = TutorialStep::Wait) {
         Start("Tutorial");
         Seconds(0.5);
         const std::pair<const char*, TutorialStep> touches[] = {
@@ -21,6 +23,7 @@ protected:
             {"Bite", TutorialStep::SwitchAttack},       {"Button", TutorialStep::Wait}};
         EXPECT_FALSE(CanTap("Button-Fly"));
         for (const auto& [control, next] : touches) {
+            if (Find<TutorialManager>()->Step() == upTo) return;
             EXPECT_FALSE(CanTap("Button-Roll"));
             Tap(control);
             Seconds(1);
@@ -45,6 +48,24 @@ TEST_F(TutorialPlay, TheLessonByTouchPaysOnce) {
     EXPECT_EQ(Wallet::Coins(), coins + 500);
     Tap("Main Menu");
     UntilScene("MainMenu", 2);
+}
+
+TEST_F(TutorialPlay, TheAttackIsTaughtOnARaiderInSight) {
+    TakeTheLesson(TutorialStep::Attack);
+    ASSERT_EQ(ObjectsNamed("Practice Raider").size(), 1);
+    Creature& raider = *ObjectsNamed("Practice Raider").front()->Get<Creature>();
+    const Vec3 onScreen = Camera::Main()->WorldToScreen(raider.Position() + kUp * 2.5f);
+    EXPECT_GT(onScreen.z, 0);
+    EXPECT_TRUE(onScreen.x > 0 && onScreen.x < App::ScreenWidth() && onScreen.y > 0 &&
+                onScreen.y < App::ScreenHeight());
+
+    // It stands still and lets her be, and falls to her claws.
+    const Vec3 post = raider.Position();
+    Seconds(3);
+    EXPECT_LT(FlatDistance(raider.Position(), post), 0.1f);
+    EXPECT_EQ(Creature::Player()->health.Value(), Creature::Player()->health.max);
+    Pilot(*this).Fight(30);
+    EXPECT_TRUE(raider.IsDead());
 }
 
 TEST_F(TutorialPlay, TheNestFillsOnlyWhileSheRestsInIt) {

@@ -3,9 +3,12 @@
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_events.h"
 #include "game/core/loc.h"
+#include "game/core/open_world_placement.h"
+#include "game/core/spawning.h"
 #include "game/core/wallet.h"
 #include "game/dragon/combat_hud.h"
 #include "game/ui/ui_kit.h"
@@ -47,6 +50,10 @@ constexpr float kSmallestHintFont = 16;
 constexpr Vec2 kBackdropPadding{40, 24};
 constexpr Color kBackdropColor{0.05f, 0.03f, 0.1f, 0.6f};
 constexpr float kMenuButtonGap = 12;
+/// Metres ahead of her, a short flight away, and degrees to the side, so that her own back does not hide it.
+constexpr float kPracticeDistance = 30;
+constexpr float kPracticeAside = 30;
+constexpr float kPracticeHealth = 60;
 
 /// The line that tells of it; empty when it was paid on an earlier visit.
 std::string PayReward() {
@@ -107,6 +114,7 @@ void TutorialManager::Enter(std::size_t newLesson) {
     const bool finished = now.step == TutorialStep::Wait;
     if (now.hint) TypeHint(Loc::T(now.hint) + (finished ? PayReward() : ""));
     if (finished) AddMenuButton();
+    if (now.step == TutorialStep::Attack) PlacePracticeRaider();
     OnTutorialStepChanged().Emit(now.step);
 }
 
@@ -150,6 +158,22 @@ void TutorialManager::FitBackdrop() const {
     const Box2 bounds = TutorialText->TextBounds();
     hintBackdrop->size = (bounds.Size() + kBackdropPadding) * Vec2(TutorialText->Owner().LocalScale());
     hintBackdrop->SetScreenPosition(RectOf(*TutorialText).LocalToScreen(bounds.Center()));
+}
+
+void TutorialManager::PlacePracticeRaider() const {
+    const Creature* player = Creature::Player();
+    if (!player) return;
+    const Camera* camera = Camera::Main();
+    const Vec3 looking = Flat(camera ? camera->Owner().Forward() : player->Owner().Forward());
+    const float yaw = (looking == Vec3() ? 0 : YawOf(looking)) + kPracticeAside;
+    Vec3 spot = player->Position() + YawDirection(yaw) * kPracticeDistance;
+    spot.y = OpenWorldPlacement::GroundHeight(OpenWorldPlacement::GetTerrains(), spot, 0).value_or(spot.y);
+    // It stands and takes the blows, and lets a learner be.
+    SpawnCreature(practiceTemplate, {.name = "Practice Raider",
+                                     .position = spot,
+                                     .rotation = YawRotation(YawOf(player->Position() - spot)),
+                                     .without = Without::OwnWill | Without::AiControl | Without::Dealers,
+                                     .health = kPracticeHealth});
 }
 
 void TutorialManager::ShowExtraButtons() {

@@ -32,6 +32,8 @@ public:
     /// In the order in which the steps are taught.
     std::array<Ref<ScaleAnimation>, kStepCount> ButtonsAnimationList;
     Ref<TextLabel> TutorialText;
+    /// A raider that stands ahead of her, where the camera looks, once the attack is taught: something to hit.
+    Ref<Object> practiceTemplate;
 
     TutorialStep Step() const;
 
@@ -46,6 +48,7 @@ private:
     void StyleHint();
     void FitBackdrop() const;
     void ShowExtraButtons();
+    void PlacePracticeRaider() const;
 
     std::size_t lesson = 0;
     Ref<UiRect> hintBackdrop;

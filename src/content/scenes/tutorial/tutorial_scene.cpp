@@ -54,6 +54,7 @@ void AddLesson(const Hud& hud) {
     tutorial.attackButton = controls.attacks.weaponsButtons.front()->Get<TouchButton>();
     tutorial.switchAttackButton = controls.attacks.weaponChangerButton->Get<Button>();
     tutorial.TutorialText = AddHint(hud.canvas);
+    tutorial.practiceTemplate = Templates::Find("Raider");
 
     // The run button's ring hangs beside it, because the combat buttons are cloned from that button.
     const UiRect& run = RectOf(controls.run);
@@ -96,7 +97,7 @@ void BuildTutorial() {
     const FlyingKit kit = AddFlyingKit({.start = TutorialIsle::OnGround(TutorialIsle::kStart)});
     AddLesson(kit.hud);
     AddNest(kit.rig);
-    // Someone to try the attacks on.
+    // More to fight at the outpost, once the lesson is learned.
     for (const Vec2& offset : {Vec2(-9, -6), Vec2(8, -10)}) {
         Templates::Spawn("Raider", TutorialIsle::OnGround(TutorialIsle::kOutpost + offset), YawRotation(210));
     }
