@@ -190,6 +190,13 @@ TEST_F(StoryPlay, SentriesPayWhenPassedAndAttackWhenNot) {
     JumpTo(*Story().MainTarget() + kUp * 60.0f);
     EXPECT_EQ(Wallet::Gems(), gems + 5);
 
+    // The chapter, left and played again, does not pay twice.
+    Begin(5);
+    RushTo(Kind::Sneak);
+    JumpTo(*Story().MainTarget() + kUp * 60.0f);
+    EXPECT_FALSE(IsAt(Kind::Sneak));
+    EXPECT_EQ(Wallet::Gems(), gems + 5);
+
     Begin(5);
     RushTo(Kind::Sneak);
     JumpTo(Story().PlacePos("sentry2") + kUp * 44.0f);

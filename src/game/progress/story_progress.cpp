@@ -11,6 +11,7 @@ constexpr std::string_view kDoneKey = "Story_Done";
 constexpr std::string_view kEverDoneKey = "Story_EverDone";
 constexpr std::string_view kPlusKey = "Story_Plus";
 constexpr std::string_view kPlusDoneKey = "Story_PlusDone";
+constexpr std::string_view kUnseenPaidKey = "Story_UnseenPaid";
 
 bool IsOpen(const StoryData::Quest& quest) {
     return ChaptersDone() >= quest.unlockAfterChapter && !SideDone(quest.id) &&
@@ -37,6 +38,10 @@ std::vector<const StoryData::Quest*> AvailableSideQuests(const StoryData::Quest*
     return available;
 }
 
+bool UnseenBonusDue() { return !Preferences::GetFlag(kUnseenPaidKey); }
+
+void RecordUnseenBonusPaid() { Preferences::StoreFlag(kUnseenPaidKey); }
+
 void RecordChaptersDone(int chapters) { Preferences::StoreInt(kChapterKey, chapters); }
 
 void RecordSideDone(std::string_view id) { Preferences::StoreFlag(SideKey(id)); }
@@ -52,6 +57,7 @@ void PrepareNewRun() {
     if (!StoryDone()) return;
     Preferences::SetInt(kChapterKey, 0);
     Preferences::SetFlag(kDoneKey, false);
+    Preferences::SetFlag(kUnseenPaidKey, false);
     Preferences::StoreFlag(kPlusKey);
 }
 

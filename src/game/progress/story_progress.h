@@ -25,6 +25,11 @@ bool SideDone(std::string_view id);
 /// The side quests that can be started now, in table order, apart from the one that is running.
 std::vector<const StoryData::Quest*> AvailableSideQuests(const StoryData::Quest* running = nullptr);
 
+/// Whether the gems for passing the sentries unseen are still to be paid in this run. A chapter that was left and is
+/// played again pays them no second time; the next run pays them again.
+bool UnseenBonusDue();
+void RecordUnseenBonusPaid();
+
 void RecordChaptersDone(int chapters);
 void RecordSideDone(std::string_view id);
 void RecordStoryDone();

@@ -81,14 +81,17 @@ TEST(StoryProgressTest, NewGamePlusBeginsOnlyAfterTheEndAndKeepsTheJournal) {
     using namespace StoryProgress;
     EXPECT_EQ(JournalData::UnlockedCount(), 1);
     RecordChaptersDone(4);
+    RecordUnseenBonusPaid();
     PrepareNewRun();
     EXPECT_EQ(ChaptersDone(), 4);
+    EXPECT_FALSE(UnseenBonusDue());
 
     RecordEnding("peace");
     RecordStoryDone();
     PrepareNewRun();
     EXPECT_EQ(ChaptersDone(), 0);
     EXPECT_TRUE(Plus() && !StoryDone() && !PlusDone());
+    EXPECT_TRUE(UnseenBonusDue());
     EXPECT_EQ(JournalData::UnlockedCount(), 10) << "The family, two foes and the ending";
 
     RecordStoryDone();

@@ -1,5 +1,6 @@
 #include "game/core/wallet.h"
 #include "game/dragon/ring_pulse.h"
+#include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
 #include "game/ui/open_world_sfx.h"
 
@@ -47,9 +48,12 @@ bool OpenWorldStory::RunSneak(Track& track) {
         return false;
     }
     if (!PlayerWithin(*track.target, kArrivalRadius)) return false;
-    Wallet::Pay(0, kUnseenGems);
     dialogue.Say("Ashka: Not one of them saw me. Kael would have laughed.");
-    Announce("Unseen! +5 gems");
+    if (StoryProgress::UnseenBonusDue()) {
+        StoryProgress::RecordUnseenBonusPaid();
+        Wallet::Pay(0, kUnseenGems);
+        Announce("Unseen! +5 gems");
+    }
     return true;
 }
 
