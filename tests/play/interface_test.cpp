@@ -1,6 +1,7 @@
 #include "engine/gui/gui.h"
 #include "game/core/control_options.h"
 #include "game/core/open_world_modes.h"
+#include "game/levels/missions/thing_monitor.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/hud_styler.h"
 #include "game/ui/model_window.h"
@@ -101,6 +102,28 @@ TEST_F(InterfacePlay, TheLeftHandedSwitchMirrorsTheControlsThatStillTakeTouches)
     Start("OpenWorld");
     Seconds(0.5);
     EXPECT_LT(screenX("Button-Fly"), 200) << "the choice is kept";
+}
+
+TEST_F(InterfacePlay, ThePlayTimePanelShowsOnlyWhileALevelClockRunsAndKeepsItsPauseButton) {
+    const auto panelShown = [] {
+        const Object* panel = FindObject("PlayTimeInfo");
+        const Object* time = panel->FindChild("Time");
+        return panel->Get<Image>()->IsEnabled() && time && Gui::IsVisible(*time->GetBelow<Graphic>());
+    };
+    Start("OpenWorld");
+    Seconds(0.6);
+    EXPECT_FALSE(panelShown());
+    EXPECT_TRUE(CanTap("Button_Pause"));
+
+    Start("Level1_01");
+    Seconds(0.6);
+    EXPECT_TRUE(panelShown());
+    Go("Button_Pause");
+    ASSERT_EQ(Time::Scale(), 0);
+    Find<ThingMonitor>()->SetEnabled(false);
+    Seconds(0.6);
+    EXPECT_FALSE(panelShown()) << "the checks go on while paused";
+    EXPECT_TRUE(FindObject("Button_Pause")->IsActiveInTree());
 }
 
 TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
