@@ -6,6 +6,7 @@
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "engine/scene/scene.h"
+#include "game/core/loc.h"
 #include "game/ui/juice_components.h"
 #include "toolkit/tween/scale_animation.h"
 
@@ -60,7 +61,10 @@ void AnimateButtons() {
         object.GetOrAdd<ButtonJuice>();
         if (object.Get<Breather>() || !object.IsActiveInTree()) continue;
         const auto* label = object.GetBelow<RichLabel>(Inactive::Include);
-        if (label && ToUpper(Trim(label->text)).starts_with("PLAY")) Breathe(object, 0.045f, 0.85f);
+        // A translated PLAY calls for the same pulse.
+        if (label && ToUpper(Trim(Loc::SourceOf(label->text, Loc::Current()))).starts_with("PLAY")) {
+            Breathe(object, 0.045f, 0.85f);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/ui_juice.h"
 
+#include "game/core/loc.h"
 #include "game/core/time_hold.h"
 #include "game/ui/juice_components.h"
 #include "game/ui/ui_kit.h"
@@ -106,8 +107,12 @@ TEST_F(UiJuiceTest, StarsAppearInTurn) {
 }
 
 TEST_F(UiJuiceTest, TheScannerAnimatesWhatScenesMade) {
+    Loc::SetTableReader([](const std::string&) { return "PLAY\tSPIELEN\n"; });
+    Loc::Set("de");
     auto& play = Touchable<Button>({}, {200, 100});
     UiKit::Text(play, " Play now", 20, Align::Center);
+    auto& translatedPlay = Touchable<Button>({0, 200}, {200, 100});
+    UiKit::Text(translatedPlay, Loc::T("PLAY"), 20, Align::Center);
     UiRect& popup = UiKit::Rect("Popup_Shop", canvas);
     UiRect& inner = UiKit::Rect("Popup", popup);
     UiJuice::Boot();
@@ -121,6 +126,7 @@ TEST_F(UiJuiceTest, TheScannerAnimatesWhatScenesMade) {
 
     Seconds(0.6);
     EXPECT_GT(ScaleOf(play), 1.03f);
+    EXPECT_GT(ScaleOf(translatedPlay), 1.03f) << "in every language";
     UiJuice::StopBreathe(play);
     Frames(5);
     EXPECT_EQ(ScaleOf(play), 1);
