@@ -81,6 +81,31 @@ TEST_F(EventsAndEncountersPlay, ThePilotFliesThroughAStormThatEndsWithItsEvent) 
     EXPECT_FALSE(StormState::ForceStorm);
 }
 
+// Each result is put together from the numbers of the fight, and no part of it may stay in English.
+TEST_F(EventsAndEncountersPlay, InGermanACampAndEachEventEndWithAWholeGermanMessage) {
+    Preferences::SetString("Lang", "de");
+    BeginAloft();
+    auto& camps = *Find<OpenWorldEnemyCamps>();
+    camps.SetEnabled(true);
+    constexpr int kDesertCamp = 4;
+    HoverOver(camps.CampCenter(kDesertCamp) + kRight * 40.0f);
+    Until([&] { return camps.CampAlive(kDesertCamp) == 2; }, 5, "the camp's raiders");
+    KillAll();
+    Until("Lager geräumt! +600 Münzen +10 Juwelen", 2);
+    EXPECT_TRUE(Shows("Münzen x2  +600 (Werbung)"));
+    camps.SetEnabled(false);
+
+    Events().StartEvent(EggThief);
+    Events().Thief()->health.SetValue(0);
+    Until("Dieb erledigt! Das Ei ist in Sicherheit  +250 Münzen +4 Juwelen", 2);
+    Events().meteorTime = 1;
+    Events().StartEvent(MeteorShower);
+    Until("Der Meteorschauer ist verglüht. Du hast 0/10 Steine gesammelt", 2);
+    Events().stormTime = 1;
+    Events().StartEvent(LightningStorm);
+    Until("Das Gewitter ist vorbei. Ringe 0/6", 2);
+}
+
 TEST_F(EventsAndEncountersPlay, AnEventWithoutItsTemplateIsSilentAndUnpaid) {
     BeginAloft();
     Events().thiefTemplate = Events().orbTemplate = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/progress/treasure_keys.h"
 #include "game/ui/open_world_hud.h"
@@ -31,7 +32,7 @@ bool RewardedAdOffer::Offer(const std::string& label, float seconds, Action onRe
     if (!canvas) return false;
     if (current) current->Remove();
 
-    Button& button = UiKit::Btn(canvas, ReplaceAll(label, "\n", "  "), UiKit::Style::Yellow, kButtonSize.x,
+    Button& button = UiKit::Btn(canvas, Loc::T(ReplaceAll(label, "\n", "  ")), UiKit::Style::Yellow, kButtonSize.x,
                                 kButtonSize.y, {}, UiTheme::Pick(&UiTheme::iconContinue));
     button.Owner().SetName("Ad Offer Button");
     UiKit::FitToCanvas(RectOf(button).Pin({1, 0.5f}, position, kButtonSize));

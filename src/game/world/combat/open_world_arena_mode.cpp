@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "game/core/countdown.h"
 #include "game/core/game_events.h"
+#include "game/core/loc.h"
 #include "game/core/spawning.h"
 #include "game/core/wallet.h"
 #include "game/dragon/enemies/air_raider.h"
@@ -150,8 +151,8 @@ void OpenWorldArenaMode::Lose() {
     Wallet::Pay(coins);
     DragonPass::AddXp(std::min(score / kPointsPerXp, kMaxPassXp), "Arena");
     if (coins > 0) CombatSteps::OfferDoubleCoins(coins, kOfferSeconds);
-    End(Format("You fell on wave {0}!  Score {1}{2}   +{3} coins", wave, score,
-               score > best ? "  NEW BEST!" : Format("  (best {0})", best), coins));
+    End(Loc::T(Format("You fell on wave {0}!  Score {1}{2}   +{3} coins", wave, score,
+                      score > best ? "  NEW BEST!" : "  " + Loc::T(Format("(best {0})", best)), coins)));
 }
 
 }  // namespace vandrel

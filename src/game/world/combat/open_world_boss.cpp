@@ -50,7 +50,7 @@ constexpr float kDoubledSeconds = 4;
 void OfferDoubleReward(int coins) {
     RewardedAdOffer::Offer(Format("Double reward\n+{0} coins (ad)", coins), kOfferSeconds, [coins] {
         Wallet::Pay(coins);
-        OpenWorldMap::Announce(Format("Reward doubled! +{0} coins", coins), kDoubledSeconds);
+        OpenWorldMap::Announce(Loc::T(Format("Reward doubled! +{0} coins", coins)), kDoubledSeconds);
     });
 }
 
@@ -211,7 +211,7 @@ void OpenWorldBoss::Enrage() {
         minions.emplace_back(SpawnCreature(
             enemyTemplate, {.name = Format("{0} minion {1}", bossName, i), .position = post, .parent = root}));
     }
-    ShowLine("The " + bossName + " is enraged and calls for help!", kRoarSeconds);
+    ShowLine(Loc::T(Format("The {0} is enraged and calls for help!", bossName)), kRoarSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossRoar);
 }
 
@@ -234,8 +234,8 @@ void OpenWorldBoss::Win() {
     DragonPass::AddXp(kPassXp, bossName);
     OfferDoubleReward(coins);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::BossDefeated);
-    ShowLine(first ? Format("{0} DEFEATED! +{1} coins +{2} gems", bossName, coins, firstWinGems)
-                   : Format("{0} defeated again! +{1} coins", bossName, coins),
+    ShowLine(first ? Loc::T(Format("{0} DEFEATED! +{1} coins +{2} gems", bossName, coins, firstWinGems))
+                   : Loc::T(Format("{0} defeated again! +{1} coins", bossName, coins)),
              kResultSeconds);
 }
 

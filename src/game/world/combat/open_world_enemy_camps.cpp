@@ -6,6 +6,7 @@
 #include "engine/gui/label.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
+#include "game/core/loc.h"
 #include "game/core/spawning.h"
 #include "game/core/wallet.h"
 #include "game/dragon/enemies/air_raider.h"
@@ -206,13 +207,13 @@ void OpenWorldEnemyCamps::ClearCamp(Camp& camp) {
     const std::string key = WorldFlags::CampCleared(camp.index);
     if (Preferences::GetInt(key) != 0) {
         Wallet::Pay(repeatClearCoins);
-        ShowMessage(Format("Camp cleared again! +{0} coins", repeatClearCoins), kMessageSeconds);
+        ShowMessage(Loc::T(Format("Camp cleared again! +{0} coins", repeatClearCoins)), kMessageSeconds);
     } else {
         const int coins = firstClearCoins[camp.tier - 1];
         const int gems = firstClearGems[camp.tier - 1];
         Preferences::StoreFlag(key);
         Wallet::Pay(coins, gems);
-        ShowMessage(Format("Camp cleared! +{0} coins +{1} gems", coins, gems), kMessageSeconds);
+        ShowMessage(Loc::T(Format("Camp cleared! +{0} coins +{1} gems", coins, gems)), kMessageSeconds);
         CombatSteps::OfferDoubleCoins(coins);
     }
     OpenWorldSfx::Play(OpenWorldSfx::Sound::CampCleared);

@@ -3,6 +3,7 @@
 #include "engine/gui/label.h"
 #include "engine/math/format.h"
 #include "engine/math/random.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_pass.h"
 #include "game/ui/open_world_hud.h"
@@ -105,7 +106,8 @@ void OpenWorldEvents::Reward(int coins, int gems, const std::string& text) {
     DragonPass::AddXp(kPassXp, "World event");
     ++eventsDone;
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
-    EndEvent(Format("{0}  +{1} coins", text, coins) + (gems > 0 ? Format(" +{0} gems", gems) : ""));
+    EndEvent(gems > 0 ? Loc::T(Format("{0}  +{1} coins +{2} gems", text, coins, gems))
+                      : Loc::T(Format("{0}  +{1} coins", text, coins)));
 }
 
 void OpenWorldEvents::EndEvent(const std::string& banner) {

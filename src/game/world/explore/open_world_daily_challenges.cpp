@@ -49,7 +49,7 @@ void OfferDoubleReward() {
     constexpr int kGems = Daily::GemsPerChallenge;
     RewardedAdOffer::Offer(Format("Double it!\n+{0} coins +{1} gems (ad)", kCoins, kGems), kOfferSeconds, [=] {
         Wallet::Pay(kCoins, kGems);
-        OpenWorldMap::Announce(Format("Daily reward doubled! +{0} coins +{1} gems", kCoins, kGems),
+        OpenWorldMap::Announce(Loc::T(Format("Daily reward doubled! +{0} coins +{1} gems", kCoins, kGems)),
                                kDoubledBannerSeconds);
     });
 }
@@ -176,8 +176,8 @@ void OpenWorldDailyChallenges::Complete(int slot) {
     DragonPass::AddXp(kChallengeXp, "Daily challenge");
     OfferDoubleReward();
     const std::string message =
-        PayAllDoneBonus().value_or(Format("Daily challenge done: {0}!  +{1} coins +{2} gems", Describe(today[slot]),
-                                          CoinsPerChallenge, GemsPerChallenge));
+        PayAllDoneBonus().value_or(Loc::T(Format("Daily challenge done: {0}!  +{1} coins +{2} gems",
+                                                 Describe(today[slot]), CoinsPerChallenge, GemsPerChallenge)));
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
     OpenWorldMap::Announce(message, kBannerSeconds);
 }
@@ -191,8 +191,8 @@ std::optional<std::string> OpenWorldDailyChallenges::PayAllDoneBonus() const {
     const int streak = RecordStreak(day);
     const int streakGems = Clamp(streak, 0, kMostStreakDaysPaid) * StreakGemsPerDay;
     Wallet::Pay(0, streakGems);
-    return Format("All daily challenges done!  +{0} gems.  {1}-day streak: +{2} more gems", AllDoneBonusGems, streak,
-                  streakGems);
+    return Loc::T(Format("All daily challenges done!  +{0} gems.  {1}-day streak: +{2} more gems", AllDoneBonusGems,
+                         streak, streakGems));
 }
 
 void OpenWorldDailyChallenges::ShowLine(float seconds) {

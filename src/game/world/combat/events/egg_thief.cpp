@@ -1,4 +1,5 @@
 #include "engine/math/format.h"
+#include "game/core/loc.h"
 #include "game/core/spawning.h"
 #include "game/world/combat/open_world_events.h"
 #include "toolkit/creature/ai_control.h"
@@ -44,12 +45,12 @@ bool OpenWorldEvents::StartThief() {
 }
 
 void OpenWorldEvents::UpdateThief() {
-    if (!thief) return EndEvent("The thief got away...");
-    if (thief->IsDead()) return Reward(thiefCoins, thiefGems, "Thief brought down! The egg is safe");
+    if (!thief) return EndEvent(Loc::T("The thief got away..."));
+    if (thief->IsDead()) return Reward(thiefCoins, thiefGems, Loc::T("Thief brought down! The egg is safe"));
 
     const float distance = Distance(thief->Position(), player->Position());
-    if (distance < kCatchDistance) return Reward(thiefCoins, thiefGems, "You snatched the egg back!");
-    if (timeLeft <= 0) return EndEvent("The egg thief escaped...");
+    if (distance < kCatchDistance) return Reward(thiefCoins, thiefGems, Loc::T("You snatched the egg back!"));
+    if (timeLeft <= 0) return EndEvent(Loc::T("The egg thief escaped..."));
     ShowLine(Format("Egg thief: {0} m away", RoundToInt(distance)));
 }
 

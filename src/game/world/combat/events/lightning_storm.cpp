@@ -1,5 +1,6 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/dragon/camera_shake.h"
 #include "game/dragon/haptics.h"
@@ -97,9 +98,10 @@ void OpenWorldEvents::UpdateStorm() {
     }
 
     if (ringsPassed == std::ssize(rings)) {
-        Reward(0, stormGems, Format("You flew through the storm! (+{0} coins on the way)", ringsPassed * coinsPerRing));
+        Reward(0, stormGems,
+               Loc::T(Format("You flew through the storm! (+{0} coins on the way)", ringsPassed * coinsPerRing)));
     } else if (timeLeft <= 0) {
-        EndEvent(Format("The storm passed. Rings {0}/{1}", ringsPassed, rings.size()));
+        EndEvent(Loc::T(Format("The storm passed. Rings {0}/{1}", ringsPassed, rings.size())));
     } else {
         ShowLine(Format("Storm rings {0}/{1}", ringsPassed, rings.size()));
     }

@@ -1,5 +1,6 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
+#include "game/core/loc.h"
 #include "game/core/spawning.h"
 #include "game/core/wallet.h"
 #include "game/ui/open_world_sfx.h"
@@ -60,10 +61,10 @@ void OpenWorldEvents::UpdateMeteors() {
 
     if (StonesLeft() == 0) {
         Reward(0, meteorAllGems,
-               Format("All {0} meteor stones collected! (+{1} coins on the way)", stonesTaken,
-                      coinsPerMeteor * stonesTaken));
+               Loc::T(Format("All {0} meteor stones collected! (+{1} coins on the way)", stonesTaken,
+                             coinsPerMeteor * stonesTaken)));
     } else if (timeLeft <= 0) {
-        EndEvent(Format("The meteor shower faded. You collected {0}/{1} stones", stonesTaken, stones.size()));
+        EndEvent(Loc::T(Format("The meteor shower faded. You collected {0}/{1} stones", stonesTaken, stones.size())));
     } else {
         ShowLine(Format("Meteor stones {0}/{1}", stonesTaken, stones.size()));
     }
