@@ -92,6 +92,28 @@ TEST_F(BattleModesPlay, WavesGrowAndTakeTheirModifiers) {
     EXPECT_EQ(Preferences::GetInt("ArenaMode_BestWave"), 12);
 }
 
+TEST_F(BattleModesPlay, InSwedishTheWavesTheirModifiersAndTheFallReadInSwedish) {
+    Preferences::SetString("Lang", "sv");
+    BeginWithoutVideos(Arena);
+    Waves().breakSeconds = 0.1f;
+    for (int wave = 1; wave < 4; ++wave) {
+        AwaitWave(wave);
+        KillAll();
+    }
+    Until("Våg 4 (UTMATTANDE VÅG: ingen påfylld ork) om 1 …", 1);
+    AwaitWave(4);
+    Frames(2);
+    EXPECT_TRUE(Shows("UTMATTANDE VÅG: ingen påfylld ork   Våg 4   Drakar kvar 6"));
+    KillAll();
+    AwaitWave(5);
+    Frames(2);
+    EXPECT_TRUE(Shows("BOSSVÅG   Våg 5"));
+    Preferences::SetInt("ArenaMode_Best", 9000);
+    Dragon().health.SetValue(0);
+    Until("Du föll i våg 5!  Poäng", 1);
+    EXPECT_TRUE(Shows("(rekord 9000)"));
+}
+
 TEST_F(BattleModesPlay, APauseAsAWaveEndsPaysAndHealsOnce) {
     BeginWithoutVideos(Arena);
     AwaitWave(1);

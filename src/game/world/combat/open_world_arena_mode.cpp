@@ -42,9 +42,9 @@ OpenWorldArenaMode::Modifier OpenWorldArenaMode::ModifierFor(int wave) {
 
 std::string OpenWorldArenaMode::ModifierText(Modifier modifier) {
     switch (modifier) {
-        case Modifier::Boss: return "BOSS WAVE";
-        case Modifier::Swift: return "SWIFT WAVE: faster dragons";
-        case Modifier::Exhausting: return "EXHAUSTING WAVE: no stamina refill";
+        case Modifier::Boss: return Loc::T("BOSS WAVE");
+        case Modifier::Swift: return Loc::T("SWIFT WAVE: faster dragons");
+        case Modifier::Exhausting: return Loc::T("EXHAUSTING WAVE: no stamina refill");
         default: return {};
     }
 }

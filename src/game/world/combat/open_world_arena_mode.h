@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view BestKey = WorldFlags::kArenaBest;
 
     static Modifier ModifierFor(int wave);
-    /// Empty for none.
+    /// In the player's language; empty for none.
     static std::string ModifierText(Modifier modifier);
 
     Vec3 arenaCenter{500, 0, 500};
