@@ -140,6 +140,23 @@ TEST_F(ShopPlay, EachVideoButtonPaysItsPrizeOnceAVideoIsReady) {
     EXPECT_EQ(Game().RewardAdCurrency(), tickets + 1);
 }
 
+TEST_F(ShopPlay, TheChestsAndVideosStandInTheMiddleOfTheRoomBelowTheTitleOnEveryScreen) {
+    OpenShop(0);
+    const Object& shop = *FindObject("Shop");
+    for (const Int2& size : {Int2{1280, 720}, {1024, 768}, {1600, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        Seconds(0.1);
+        const float title = RectOf(*shop.FindChild("Back")).ScreenBox().min.y;
+        const Box2 chests = RectOf(*shop.FindChild("Content/Chests")).ScreenBox();
+        const Box2 videos = RectOf(*shop.FindChild("Content/Videos")).ScreenBox();
+        EXPECT_GT(videos.min.y, 0);
+        EXPECT_LT(chests.max.y, title);
+        // No empty band under the videos that the space above the chests does not match.
+        EXPECT_NEAR(videos.min.y, title - chests.max.y, 0.05f * static_cast<float>(size.y));
+    }
+}
+
 TEST_F(ShopPlay, EveryShortageWindowLeadsToTheShop) {
     Start();
     Seconds(0.6);

@@ -14,9 +14,13 @@
 namespace vandrel {
 namespace {
 
-constexpr Vec2 kChestCardSize{320, 520};
+constexpr Vec2 kChestCardSize{320, 560};
 constexpr float kChestSpacing = 30;
-constexpr Vec2 kVideoSize{520, 150};
+constexpr Vec2 kVideoSize{520, 170};
+constexpr float kVideoSpacing = 60;
+constexpr float kRowGap = 60;
+/// The chests and the videos stand together in the middle of the page's room, as tall as it lets them.
+constexpr float kRowsTop = (kPageContentSize.y - kChestCardSize.y - kRowGap - kVideoSize.y) / 2;
 constexpr Color kCardText = Color::Hex(0xfff3c4);
 
 struct VideoOffer {
@@ -49,7 +53,7 @@ void AddChestCard(UiNode row, ChestUI& chests, int index) {
     RichLabel& name = AddCaption(card, chest.DisplayName(), 38, kCardText);
     RectOf(name).Pin({0.5f, 1}, {0, -28}, {kChestCardSize.x - 40, 56});
     Image& picture = UiKit::Icon(card, "Picture", chest.closedChestImage);
-    RectOf(picture).Place({0.5f, 0.5f}, {0, 50}, {240, 240});
+    RectOf(picture).Place({0.5f, 0.5f}, {0, 52}, {260, 260});
     RichLabel& contents = UiKit::Text(card, "", 26, kWhite, Align::Center);
     contents.text = Format("{0} gold  ·  {1} gems", chest.rewards[0].rewardCredits, chest.rewards[1].rewardCredits);
     RectOf(contents).Place({0.5f, 0}, {0, 166}, {kChestCardSize.x - 30, 40});
@@ -67,8 +71,8 @@ RewardVideoButton& AddVideoButton(UiNode row, const VideoOffer& offer) {
     button.Owner().SetName(offer.name);
     RectOf(button).size = kVideoSize;
     RectOf(*button.Owner().GetBelow<TextLabel>()).Stretch({200, 20, 24, 0});
-    RectOf(AddPicture(button, "Prize", offer.icon)).Place({0, 0.5f}, {78, 6}, {96, 96});
-    RectOf(AddPicture(button, "Video", "icon_itemicon_tv")).Place({0, 0.5f}, {150, -26}, {62, 62});
+    RectOf(AddPicture(button, "Prize", offer.icon)).Place({0, 0.5f}, {80, 6}, {108, 108});
+    RectOf(AddPicture(button, "Video", "icon_itemicon_tv")).Place({0, 0.5f}, {154, -30}, {68, 68});
     button.interactable = false;
 
     auto& video = button.Owner().Add<RewardVideoButton>();
@@ -101,10 +105,11 @@ void AddShopPage(const MenuScene& menu, ChestUI& chests) {
     page.rewardAdsCurrencyText = frame.wallet.tickets;
     menu.controller.ShopSelectMenu = page;
 
-    Object& chestRow = AddRow(frame.content, "Chests", 0, kChestCardSize.y, kChestSpacing);
+    Object& chestRow = AddRow(frame.content, "Chests", -kRowsTop, kChestCardSize.y, kChestSpacing);
     for (int k = 0; k < std::ssize(chests.chest); ++k) AddChestCard(chestRow, chests, k);
 
-    Object& videoRow = AddRow(frame.content, "Videos", -kChestCardSize.y - 80, kVideoSize.y, 60);
+    Object& videoRow =
+        AddRow(frame.content, "Videos", -kRowsTop - kChestCardSize.y - kRowGap, kVideoSize.y, kVideoSpacing);
     for (const VideoOffer& offer : kVideos) AddVideoButton(videoRow, offer);
     AddHomeEntry(menu, HomeEntry::Shop, menu.Call(&TowerDefenseMainMenu::ShowShopMenu));
 }
