@@ -46,14 +46,21 @@ void PrizeWheel::OnUpdate() {
     if (!IsSpinning()) return;
     elapsed += Time::RealDelta();
     const float t = std::min(1.0f, elapsed / spinSeconds);
-    FaceOf(face, Owner()).SetLocalRotation(AngleAxis(fromDegrees + (toDegrees - fromDegrees) * EaseOut(t), kForward));
+    TurnTo(fromDegrees + (toDegrees - fromDegrees) * EaseOut(t));
     if (t >= 1) Stop();
 }
 
 void PrizeWheel::Finish() {
     if (!IsSpinning()) return;
-    FaceOf(face, Owner()).SetLocalRotation(AngleAxis(toDegrees, kForward));
+    TurnTo(toDegrees);
     Stop();
+}
+
+void PrizeWheel::TurnTo(float degrees) {
+    FaceOf(face, Owner()).SetLocalRotation(AngleAxis(degrees, kForward));
+    for (Object* part : upright) {
+        if (part) part->SetLocalRotation(AngleAxis(-degrees, kForward));
+    }
 }
 
 void PrizeWheel::Stop() {

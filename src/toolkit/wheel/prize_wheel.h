@@ -24,6 +24,8 @@ public:
     std::vector<Piece> pieces;
     /// Turns; one of its children, or the wheel's own object when unset.
     Ref<Object> face;
+    /// Children of the face that stay upright on the screen as it turns, so that every prize reads the right way up.
+    std::vector<Ref<Object>> upright;
     float spinSeconds = 4.5f;
     int wholeTurns = 5;
 
@@ -42,6 +44,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void TurnTo(float degrees);
     void Stop();
 
     StopAction onStop;

@@ -53,5 +53,21 @@ TEST_F(PrizeWheelTest, FinishingStopsAtOnceAndTheActionRunsOnce) {
     EXPECT_FALSE(wheel.IsSpinning());
 }
 
+TEST_F(PrizeWheelTest, ItsPrizesStayUprightWhileItTurnsAndOnceItStands) {
+    Object& prize = UiKit::Rect("Prize", wheel.Owner()).Owner();
+    wheel.upright.emplace_back(prize);
+    const auto up = [](const Object& object) { return Dot(object.Rotation() * Vec3(0, 1, 0), Vec3(0, 1, 0)); };
+    ASSERT_TRUE(wheel.Spin([](const PrizeWheel::Piece&) {}));
+    float leastFaceUp = 1;
+    for (int step = 0; step < 12; ++step) {
+        Seconds(0.25);
+        leastFaceUp = std::min(leastFaceUp, up(wheel.Owner()));
+        EXPECT_NEAR(up(prize), 1, 1e-4) << step;
+    }
+    EXPECT_LT(leastFaceUp, 0) << "the face itself turned upside down on the way";
+    wheel.Finish();
+    EXPECT_NEAR(up(prize), 1, 1e-4);
+}
+
 }  // namespace
 }  // namespace vandrel

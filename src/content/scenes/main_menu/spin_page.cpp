@@ -24,15 +24,15 @@ const char* IconOf(const std::string& label) {
     return "icon_spin";
 }
 
-void AddPrize(UiNode face, const PrizeWheel::Piece& piece) {
-    const float degrees = 45.0f * static_cast<float>(piece.Index);
-    const float radians = degrees * kPi / 180;
+/// Upright, whichever way the wheel has turned: the wheel keeps it so.
+Object& AddPrize(UiNode face, const PrizeWheel::Piece& piece) {
+    const float radians = 45.0f * static_cast<float>(piece.Index) * kPi / 180;
     const Vec2 at = Vec2(std::sin(radians), std::cos(radians)) * (kWheelSize / 2 * kPrizeRadius);
-    UiRect& prize = UiKit::Rect("Prize " + std::to_string(piece.Index), face).Place({0.5f, 0.5f}, at, {170, 170});
-    prize.Owner().SetLocalRotation(AngleAxis(-degrees, kForward));
-    RectOf(AddPicture(prize, "Icon", IconOf(piece.Label))).Place({0.5f, 0.5f}, {0, 30}, {80, 80});
+    UiRect& prize = UiKit::Rect("Prize " + std::to_string(piece.Index), face).Place({0.5f, 0.5f}, at, {150, 150});
+    RectOf(AddPicture(prize, "Icon", IconOf(piece.Label))).Place({0.5f, 0.5f}, {0, 28}, {80, 80});
     RichLabel& amount = AddCaption(prize, std::to_string(piece.Amount), 44);
-    RectOf(amount).Place({0.5f, 0.5f}, {0, -32}, {150, 52});
+    RectOf(amount).Place({0.5f, 0.5f}, {0, -34}, {140, 52});
+    return prize.Owner();
 }
 
 PrizeWheel& AddWheel(UiNode content) {
@@ -42,7 +42,7 @@ PrizeWheel& AddWheel(UiNode content) {
     RectOf(face).Stretch();
     for (const PrizeWheel::Piece& piece : kPieces) {
         wheel.pieces.push_back(piece);
-        AddPrize(face, piece);
+        wheel.upright.emplace_back(AddPrize(face, piece));
     }
     wheel.face = face.Owner();
     Image& pointer = AddPicture(holder, "Pointer", "icon_white_arrow_down", Color::Hex(0xffd24a));
