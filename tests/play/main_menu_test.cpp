@@ -134,6 +134,18 @@ TEST_F(MainMenuPlay, TheHomePageFollowsTheWalletAndTheChosenDragon) {
     Until("4321", 2);
 }
 
+TEST_F(MainMenuPlay, TheDragonsPictureStaysWhollyOnTheHomePageOnEveryScreen) {
+    GoHome();
+    for (const Int2& size : {Int2{1280, 720}, {1024, 768}, {1600, 720}, {1680, 720}}) {
+        Resize(size);
+        Seconds(0.1);
+        const Box2 picture = RectOf(*FindObject("Dragon Showcase")).ScreenBox();
+        EXPECT_GT(picture.min.x, 0) << size.x << "x" << size.y;
+        EXPECT_GT(picture.min.y, 0) << size.x << "x" << size.y;
+        EXPECT_LT(picture.max.y, static_cast<float>(size.y)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(MainMenuPlay, ALinkHasAButtonOnlyOnceItIsConfigured) {
     Start();
     Seconds(0.6);

@@ -18,8 +18,10 @@ constexpr int kRetryFrames = 30;
 constexpr float kCheckSeconds = 0.5f;
 /// The picture's side as a share of the page's height and, so that it stays on a narrow screen, of its width.
 constexpr Vec2 kPictureShare{0.405f, 0.72f};
+/// Canvas units kept between the picture and the page's edge.
+constexpr float kEdgeMargin = 24;
 /// In radii of the dragon's bounds: far enough that neither wing nor tail leaves the picture as she turns.
-constexpr float kCameraDistance = 3.1f;
+constexpr float kCameraDistance = 3.5f;
 
 int FreeLayer() {
     for (int layer = Layers::kCount - 1; layer >= kLowestPrivateLayer; --layer) {
@@ -109,8 +111,12 @@ void HomeDragonShowcase::AddLight(std::string name, Quat rotation, Color color, 
 }
 
 void HomeDragonShowcase::FitPicture() {
-    const Vec2 limits = RectOf(*image->Owner().Parent()).ResolvedSize() * kPictureShare;
-    RectOf(*image).size = Vec2(std::min(limits.x, limits.y));
+    const Vec2 page = RectOf(*image->Owner().Parent()).ResolvedSize();
+    const Vec2 limits = page * kPictureShare;
+    UiRect& picture = RectOf(*image);
+    picture.size = Vec2(std::min(limits.x, limits.y));
+    // Near the edge, the anchor alone would leave half a wing off the page.
+    picture.position.x = std::max(0.0f, picture.size.x / 2 + kEdgeMargin - anchor.x * page.x);
 }
 
 void HomeDragonShowcase::FollowSelection() {
