@@ -16,9 +16,14 @@ namespace {
 
 constexpr int kPortraitPixels = 256;
 constexpr float kRenderInterval = 1.0f / 6;
+constexpr Vec2 kBarSize{1180, 200};
+constexpr Vec2 kBarOffset{-40, 40};
 constexpr float kTextLeft = 230;
-/// The roar button stands over the bar's right end: the words stop short of it.
-constexpr float kTextRight = 100;
+constexpr float kTextRight = 24;
+/// Canvas units kept between the bar and a stick or button beside it.
+constexpr float kControlGap = 16;
+/// The least share of its size that the bar shrinks to, to pass between the controls.
+constexpr float kLeastFit = 0.6f;
 constexpr Range kSpeakerSizes{0.5f, 40};
 constexpr float kShapelessSize = 3;
 /// Where the camera stands, in the speaker's axes and as shares of the distance ahead.
@@ -52,12 +57,26 @@ void DrawUnderTouchControls(Object& bar, const Canvas& canvas) {
     if (control->Parent()) bar.SetSiblingIndex(control->SiblingIndex());
 }
 
+/// Across the screen, between the stick and the buttons that stand level with the bar on either side of the middle.
+Range RoomBeside(const Box2& bar, const Box2& screen, float gap) {
+    Range room{screen.min.x, screen.max.x};
+    for (const Box2& control : ShownControlBoxes()) {
+        if (control.max.y <= bar.min.y || control.min.y >= bar.max.y) continue;
+        if (control.Center().x < screen.Center().x) {
+            room.min = std::max(room.min, control.max.x + gap);
+        } else {
+            room.max = std::min(room.max, control.min.x - gap);
+        }
+    }
+    return room;
+}
+
 }  // namespace
 
 StoryDialogueUi* StoryDialogueUi::Create() {
     const Canvas* canvas = OpenWorldHud::HudCanvas();
     if (!canvas) return nullptr;
-    UiRect& panel = UiKit::Rect("Story Dialogue Panel", canvas).Pin({0.5f, 0}, {-40, 40}, {1180, 200});
+    UiRect& panel = UiKit::Rect("Story Dialogue Panel", canvas).Pin({0.5f, 0}, kBarOffset, kBarSize);
     panel.Owner().SetLocalScale(UiKit::FitScale(*canvas));
     panel.Owner().SetActive(false);
     DrawUnderTouchControls(panel.Owner(), *canvas);
@@ -109,6 +128,7 @@ void StoryDialogueUi::OnWake() {
 
 void StoryDialogueUi::Show(std::string speaker, std::string text, Color color, Object* body) {
     Owner().SetActive(true);
+    FitBetweenControls();
     nameText->text = std::move(speaker);
     nameText->color = icon->color = color;
     lineText->text = std::move(text);
@@ -117,8 +137,36 @@ void StoryDialogueUi::Show(std::string speaker, std::string text, Color color, O
 }
 
 void StoryDialogueUi::OnLateUpdate() {
+    FitBetweenControls();
     renderTimer -= Time::RealDelta();
     if (renderTimer <= 0) RenderPortrait();
+}
+
+void StoryDialogueUi::FitBetweenControls() {
+    UiRect& bar = RectOf(*this);
+    const Canvas* canvas = UiKit::RootCanvas(bar);
+    if (!canvas) return;
+    const float fullScale = UiKit::FitScale(*canvas);
+    const Box2 screen = RectOf(*canvas).ScreenBox();
+    const float pixels = canvas->ScaleFactor();
+    const auto roomAt = [&](float scale) {
+        Owner().SetLocalScale(scale);
+        return RoomBeside(bar.ScreenBox(), screen, kControlGap * pixels);
+    };
+    const auto scaleFor = [&](Range room) {
+        return Clamp((room.max - room.min) / (kBarSize.x * pixels), kLeastFit * fullScale, fullScale);
+    };
+
+    bar.position = kBarOffset;
+    Range room = roomAt(fullScale);
+    const Box2 box = bar.ScreenBox();
+    if (box.min.x >= room.min && box.max.x <= room.max) return;
+    // Shrunk, it stands lower and may clear a button that stood over its top, which leaves it more room.
+    float scale = scaleFor(room);
+    const float roomier = scaleFor(roomAt(scale));
+    if (roomier > scale && scaleFor(roomAt(roomier)) >= roomier) scale = roomier;
+    room = roomAt(scale);
+    bar.position.x = ((room.min + room.max) / 2 - screen.Center().x) / pixels;
 }
 
 void StoryDialogueUi::SetTarget(Object* body) {

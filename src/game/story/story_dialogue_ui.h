@@ -27,6 +27,8 @@ private:
 
     void Build();
     void BuildPortrait();
+    /// Where the stick or the buttons stand beside it, it shrinks and moves to pass between them.
+    void FitBetweenControls();
     void SetTarget(Object* body);
     void RenderPortrait();
 

@@ -117,6 +117,22 @@ TEST_F(StoryScreensTest, TheBarDrawsUnderTheControlsItSpansSoThatAFightStaysInSi
     }
 }
 
+TEST_F(StoryScreensTest, TheBarPassesBetweenTheStickAndTheButtonsOnEveryScreen) {
+    StoryDialogue dialogue;
+    dialogue.Build();
+    dialogue.Say(StoryData::Lines{"Ashka: The nest is empty."});
+    for (const Int2& size : {Int2{1280, 720}, {1024, 768}, {1600, 720}, {2520, 1080}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Resize(size);
+        Frames(2);
+        dialogue.Update([](std::string_view) { return nullptr; });
+        ASSERT_TRUE(StoryDialogueUi::Visible());
+        const Box2 bar = RectOf(*FindObject("Story Dialogue Panel")).ScreenBox();
+        EXPECT_GT(bar.Size().x, 0.4f * static_cast<float>(size.x)) << "still wide enough to read";
+        for (const Box2& control : ShownControlBoxes()) EXPECT_FALSE(bar.Overlaps(control));
+    }
+}
+
 TEST(StoryDialogue, ReadsSpeakersAndTimesLines) {
     EXPECT_EQ(StoryDialogue::Format("Kael (memory): Hum: it"), "<color=#CFE3FF><b>Kael (memory)</b></color>: Hum: it");
     EXPECT_EQ(StoryDialogue::Split(std::string(31, 'a') + ": words").speaker, "");
