@@ -4,6 +4,7 @@
 #include "engine/math/format.h"
 #include "engine/scene/assets.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/levels/missions/mission_director.h"
 #include "game/progress/hard_mode_progress.h"
@@ -101,6 +102,22 @@ TEST_F(MissionsPlay, DeathLosesOnceTheReviveIsDeclinedAndReplayStartsAfresh) {
     Seconds(1);
     Tap("Replay");
     Until("Checkpoint 1/5", 2);
+}
+
+TEST_F(MissionsPlay, EachClockSaysWhatItCountsInEveryLanguage) {
+    const struct {
+        const char* language;
+        const char* time;
+        const char* left;
+    } cases[]{{"en", "Time 0:02", "TIME LEFT"}, {"es", "Tiempo 0:02", "TIEMPO RESTANTE"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Loc::Set(c.language);
+        StartMission(1);
+        Seconds(2.2);
+        EXPECT_TRUE(Shows(c.time));
+        EXPECT_TRUE(Shows(c.left));
+    }
 }
 
 TEST_F(MissionsPlay, NextLeadsOnUntilTheLastMission) {

@@ -70,10 +70,20 @@ TextLabel& AddReading(UiRect& panel, const char* name, const char* icon, Vec2 po
     return label;
 }
 
+/// Says what a reading counts, under the panel, as the bars' captions do.
+void AddCaptionUnder(Object& reading, std::string caption) {
+    RichLabel& label = UiKit::Text(reading, std::move(caption), 13, kWhite, Align::Top, true);
+    label.bold = true;
+    label.wrap = false;
+    label.autoSize = Range{9, 13};
+    RectOf(label).Place({0.5f, 0}, {0, -26}, {150, 18});
+}
+
 ThingMonitor& AddMonitor(HudPlayInfo& playInfo) {
     auto& monitor = Object::Create("Mission Monitor").Add<ThingMonitor>();
     monitor.CheckpointsText = AddReading(*playInfo.info, "Checkpoints", "icon_race", {18, 0}, 58);
     monitor.TimeText = AddReading(*playInfo.info, "Time", "icon_clock", {80, 0}, 112);
+    AddCaptionUnder(*monitor.TimeText->Owner().Parent(), "TIME LEFT");
     monitor.StarsText = AddReading(*playInfo.info, "Stars", "icon_star", {-60, 0}, 58);
     playInfo.monitor = monitor;
     playInfo.timeText = monitor.TimeText;

@@ -104,8 +104,10 @@ bool MissionDirector::BonusMet() const {
 
 void MissionDirector::WriteLines() const {
     const std::string gold = Colored(elapsed <= par ? kGold : kFaded, Loc::T("Gold") + " " + MissionRules::Clock(par));
-    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), MissionRules::Clock(elapsed),
-                                       gold, CheckpointText(std::min(next + 1, RouteLength()), RouteLength())));
+    // Named, so that it is not taken for the time left beside the pause button.
+    const std::string time = Loc::T("Time") + " " + MissionRules::Clock(elapsed);
+    OpenWorldHud::SetLine(line, Format("{0}   {1}   {2}   {3}", Loc::T(Texts().name), time, gold,
+                                       CheckpointText(std::min(next + 1, RouteLength()), RouteLength())));
 
     const std::string status = BonusMet()             ? Colored(kGood, Loc::T("OK"))
                                : kind == Kind::Ambush ? Colored(kGold, Loc::T("to do"))
