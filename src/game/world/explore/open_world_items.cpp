@@ -4,6 +4,7 @@
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "game/core/countdown.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
 #include "game/core/spawning.h"
 #include "game/dragon/dragon_flight_stamina.h"
@@ -70,7 +71,7 @@ void OpenWorldItems::Collect(int index, Creature& collector) {
 
     Apply(item.kind);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Item);
-    message = Format("+ {0}", InfoOf(item.kind).name);
+    message = "+ " + Loc::T(InfoOf(item.kind).name);
     messageTimer = kMessageSeconds;
 }
 
@@ -133,8 +134,9 @@ std::string OpenWorldItems::Status() const {
     if (messageTimer > 0) entries.push_back(message);
     for (const auto& [pattern, left] : {std::pair("SPEED {0}s", speedLeft), std::pair("SHIELD {0}s", shieldLeft),
                                         std::pair("MAGNET {0}s", magnetLeft)}) {
-        if (left > 0) entries.push_back(Format(pattern, CeilToInt(left)));
+        if (left > 0) entries.push_back(Loc::T(Format(pattern, CeilToInt(left))));
     }
+    // Each entry is translated on its own, since the line that joins them is no text of its own.
     return Join(entries, "   ");
 }
 
