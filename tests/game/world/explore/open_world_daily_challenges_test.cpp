@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/loc.h"
 #include "game/world/explore/open_world_bounties.h"
 
 namespace vandrel {
@@ -19,6 +20,21 @@ TEST(DailyChallenges, EveryDayHasThreeKindsUnlessThePoolRunsOut) {
     }
     const std::vector<Daily::Challenge> alike(4, {Coins, 1, ""});
     EXPECT_EQ(Daily::Pick(alike, Clock::Now()).size(), 2u);
+}
+
+// A finished challenge or bounty is named on its own in a banner, without the progress that follows it on the HUD.
+TEST(DailyChallenges, EachAndEachBountyIsNamedInEveryLanguage) {
+    std::vector<std::string> names;
+    for (const Daily::Challenge& challenge : Daily::DefaultPool()) names.push_back(Daily::Describe(challenge));
+    for (const Daily::Kind kind : {Coins, Eggs, Items, Dives, Burn, Race, RaceGold}) {
+        for (const int target : {1, 2}) names.push_back(OpenWorldBounties::JobText({kind, target}));
+    }
+    for (const std::string_view code : Loc::kCodes) {
+        if (code == "en") continue;
+        Loc::Set(code);
+        for (const std::string& english : names) EXPECT_NE(Loc::T(english), english) << code;
+    }
+    Loc::Set("en");
 }
 
 TEST(DailyChallenges, TheStreakGrowsOnceADayAndBreaksAfterAGap) {
