@@ -1,6 +1,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include <sys/wait.h>
@@ -33,9 +34,11 @@ struct Bank : Playtest {
 /// Either side of the change under way.
 struct Ledger {
     std::atomic<int> coinsBefore, coinsAfter, countBefore, countAfter;
-    std::atomic<bool> trading;
+    /// The change under way is a transaction.
+    std::atomic<bool> trading, together;
 };
 
+/// Trades, now and then counting the trade in the same transaction, as a prize is stored with its mark.
 [[noreturn]] void TradeUntilKilled(Ledger& ledger, int seed) {
     const Bank bank;
     SeededRandom random(seed);
@@ -43,11 +46,18 @@ struct Ledger {
     ledger.countBefore = ledger.countAfter = Preferences::GetInt(kCountKey);
     for (ledger.trading = true;;) {
         const int change = random.Chance(0.6f) ? 1 + random.Below(500) : -random.Below(Wallet::Coins() / 2);
+        const bool together = random.Chance(0.5f);
+        ledger.together = together;
         ledger.coinsAfter = ledger.coinsBefore + change;
-        change > 0 ? Wallet::Pay(change) : void(Wallet::Buy(Wallet::Currency::Coins, -change, [] {}));
+        {
+            std::optional<Wallet::Transaction> transaction;
+            if (together) transaction.emplace();
+            change > 0 ? Wallet::Pay(change) : void(Wallet::Buy(Wallet::Currency::Coins, -change, [] {}));
+            if (together) Preferences::StoreInt(kCountKey, ++ledger.countAfter);
+        }
         ledger.coinsBefore = ledger.coinsAfter.load();
-        Preferences::StoreInt(kCountKey, ++ledger.countAfter);
-        ++ledger.countBefore;
+        if (!together) Preferences::StoreInt(kCountKey, ++ledger.countAfter);
+        ledger.countBefore = ledger.countAfter.load();
     }
 }
 
@@ -129,11 +139,15 @@ TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
             EXPECT_THAT(Wallet::Coins(), testing::AnyOf(ledger->coinsBefore.load(), ledger->coinsAfter.load()));
             EXPECT_THAT(Preferences::GetInt(kCountKey),
                         testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
+            if (ledger->together && ledger->coinsBefore != ledger->coinsAfter) {
+                EXPECT_EQ(Wallet::Coins() == ledger->coinsAfter, Preferences::GetInt(kCountKey) == ledger->countAfter)
+                    << "a transaction is stored whole or not at all";
+            }
         });
     }
 }
 
-TEST(StorageSoakPlay, AKillWhileBuyingNeverTakesThePriceWithoutTheItem) {
+TEST(StorageSoakPlay, AKillWhileBuyingStoresTheItemAndItsPriceTogether) {
     const SharedWithChildren<Purchases> ledger;
     for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
         KillAtARandomMoment(ledger->buying, [&] { BuyUntilKilled(*ledger, kill); });
@@ -143,11 +157,8 @@ TEST(StorageSoakPlay, AKillWhileBuyingNeverTakesThePriceWithoutTheItem) {
             const Bank bank;
             const int before[] = {ledger->ownedBefore, ledger->coinsBefore};
             const int after[] = {ledger->ownedAfter, ledger->coinsAfter};
-            // At worst the decoration under way is given and its price not taken.
-            const int givenUnpaid[] = {ledger->ownedAfter, ledger->coinsBefore};
             EXPECT_THAT((std::array{OwnedDecorations(), Wallet::Coins()}),
-                        testing::AnyOf(testing::ElementsAreArray(before), testing::ElementsAreArray(after),
-                                       testing::ElementsAreArray(givenUnpaid)));
+                        testing::AnyOf(testing::ElementsAreArray(before), testing::ElementsAreArray(after)));
         });
     }
 }

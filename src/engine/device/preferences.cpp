@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -24,6 +25,7 @@ struct Store {
     bool changed = false;
     std::atomic<std::uint64_t> newestSave = 0;
     std::unique_ptr<Worker> background;
+    int holds = 0;
 };
 
 Store& TheStore() {
@@ -111,6 +113,7 @@ void RemoveAll() {
 
 void Save() {
     Store& store = TheStore();
+    if (store.holds > 0) return;
     if (!std::exchange(store.changed, false) && !store.file.LastWriteFailed()) return;
     if (!store.background) return store.file.Write(Lines());
     store.background->Post([&store, save = ++store.newestSave, lines = Lines()]() mutable {
@@ -118,12 +121,17 @@ void Save() {
     });
 }
 
-void SaveNow() {
+bool SaveNow() {
     Store& store = TheStore();
+    if (store.holds > 0) return false;
     if (store.background) store.background->Drain();
-    if (!std::exchange(store.changed, false) && !store.file.LastWriteFailed()) return;
-    store.file.Write(Lines());
+    if (std::exchange(store.changed, false) || store.file.LastWriteFailed()) store.file.Write(Lines());
+    return !store.file.LastWriteFailed();
 }
+
+void HoldSaves() { ++TheStore().holds; }
+
+void ReleaseSaves() { TheStore().holds = std::max(TheStore().holds - 1, 0); }
 
 void SetBackgroundSaving(bool on) { TheStore().background = on ? std::make_unique<Worker>() : nullptr; }
 

@@ -30,8 +30,13 @@ void RemoveAll();
 void Save();
 
 /// Save, waiting until the file is on the disk even while the writing is left to another thread: for a change that
-/// must be stored before another file is written.
-void SaveNow();
+/// must be stored before another file is written. True when the file holds every change.
+bool SaveNow();
+
+/// Until the matching ReleaseSaves, Save and SaveNow write nothing and the changes wait for the first save after it:
+/// for changes that must reach the disk in one write with something else. Holds nest.
+void HoldSaves();
+void ReleaseSaves();
 
 /// While on, Save leaves the writing to another thread, so that no frame waits for the disk. Off waits for that thread.
 void SetBackgroundSaving(bool on);

@@ -9,6 +9,13 @@
 #include "game/core/game_events.h"
 
 namespace vandrel {
+namespace {
+
+/// A commit in progress: the record that the save held and the one it is to hold, as JSON.
+constexpr std::string_view kCommitFromKey = "Save_CommitFrom";
+constexpr std::string_view kCommitToKey = "Save_CommitTo";
+
+}  // namespace
 
 void GameManager::OnWake() {
     App::KeepScreenAwake(true);
@@ -25,7 +32,9 @@ void GameManager::OnStart() {
 void GameManager::LoadData() {
     try {
         if (auto loaded = dataSaver.Load()) {
-            dataStore = std::move(*loaded);
+            stored = dataStore = std::move(*loaded);
+            // A duplicate reads the file and leaves it alone.
+            if (Instance() == this) FinishCutCommit();
             return;
         }
     } catch (const std::exception&) {
@@ -33,6 +42,57 @@ void GameManager::LoadData() {
     }
     dataStore = {};
     SaveData();
+}
+
+void GameManager::SaveData() {
+    if (holds > 0) {
+        changedWhileHeld = true;
+        return;
+    }
+    Write();
+}
+
+bool GameManager::Write() {
+    if (!dataSaver.Save(dataStore)) return false;
+    stored = dataStore;
+    if (std::exchange(commitLeft, false)) ForgetCommit();
+    return true;
+}
+
+void GameManager::Hold() {
+    ++holds;
+    Preferences::HoldSaves();
+}
+
+void GameManager::Commit() {
+    Preferences::ReleaseSaves();
+    if (holds == 0 || --holds > 0) return;
+    if (!std::exchange(changedWhileHeld, false) || dataStore == stored) return Preferences::Save();
+    // The preferences carry the new record until the save holds it, so that the next start can finish the commit.
+    Preferences::SetString(kCommitFromKey, stored.ToJson());
+    Preferences::SetString(kCommitToKey, dataStore.ToJson());
+    Preferences::SaveNow();
+    commitLeft = true;
+    Write();
+}
+
+/// After a kill during a commit the preferences are as it left them, and the save either as it was or as it was to be.
+void GameManager::FinishCutCommit() {
+    if (!Preferences::Has(kCommitToKey)) return;
+    const auto from = GameDataStore::FromJson(Preferences::GetString(kCommitFromKey));
+    const auto to = GameDataStore::FromJson(Preferences::GetString(kCommitToKey));
+    // A save that is neither went on without the commit, and is kept.
+    if (!from || !to || dataStore.ToJson() != from->ToJson()) return ForgetCommit();
+    dataStore = *to;
+    commitLeft = true;
+    Write();
+}
+
+void GameManager::ForgetCommit() {
+    commitLeft = false;
+    Preferences::Remove(kCommitFromKey);
+    Preferences::Remove(kCommitToKey);
+    Preferences::SaveNow();
 }
 
 void GameManager::SetCoinsCurrency(int coins) { SetReported("coins", dataStore.currency, coins); }

@@ -69,7 +69,14 @@ public:
     /// The number of the level last chosen, from 1.
     static int GetLevelForCurrentId();
 
-    void SaveData() { dataSaver.Save(dataStore); }
+    /// Writes the record, unless a hold keeps it for the commit.
+    void SaveData();
+
+    /// Until the matching Commit, neither the save nor the preferences are written. Commit then stores both in such a
+    /// way that a kill at any moment leaves both files as they were before the hold or both as they are after it.
+    /// Holds nest, and the outermost commits. Reach it through Wallet::Transaction.
+    void Hold();
+    void Commit();
 
     void OnWake() override;
     void OnStart() override;
@@ -78,12 +85,21 @@ private:
     static constexpr const char* kSavedGameFile = "save";
 
     void LoadData();
+    bool Write();
+    void FinishCutCommit();
+    void ForgetCommit();
     void SetReported(std::string_view currency, int& balance, int value);
     void ApplyVolume(const std::string& parameter, float volume) const;
     bool CanCheckLevel(std::string_view levelId) const;
 
     JsonSaver dataSaver{kSavedGameFile};
     GameDataStore dataStore;
+    /// What the file holds, as far as is known: the record as loaded or as last written.
+    GameDataStore stored;
+    int holds = 0;
+    bool changedWhileHeld = false;
+    /// The preferences still hold a commit, because writing the save failed.
+    bool commitLeft = false;
     Volumes liveVolumes;
 };
 

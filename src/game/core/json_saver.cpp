@@ -20,7 +20,7 @@ std::optional<GameDataStore> TryRead(const std::string& name) {
 JsonSaver::JsonSaver(std::string baseName)
     : file(std::move(baseName)), temporaryFile(file + ".tmp"), backupFile(file + ".bak") {}
 
-void JsonSaver::Save(const GameDataStore& record) {
+bool JsonSaver::Save(const GameDataStore& record) {
     const std::string text = record.ToJson();
     try {
         try {
@@ -30,8 +30,10 @@ void JsonSaver::Save(const GameDataStore& record) {
             Files::Write(file, text);
         }
         backupIsOnlyCopy = false;
+        return true;
     } catch (const FileError& failure) {
         Log::Warning(Format("Save failed; progress is kept in memory: {0}", failure.what()));
+        return false;
     }
 }
 

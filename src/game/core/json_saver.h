@@ -13,8 +13,8 @@ class JsonSaver {
 public:
     explicit JsonSaver(std::string baseName);
 
-    /// A failure is a warning.
-    void Save(const GameDataStore& record);
+    /// A failure is a warning. True when the file holds the record.
+    bool Save(const GameDataStore& record);
     /// Restores a damaged file from the backup. Nothing when there is no file, or neither can be read.
     std::optional<GameDataStore> Load();
 

@@ -23,14 +23,27 @@ bool Buy(Currency currency, int price, const Action& keep) {
                      : currency == Currency::Gems ? manager->GemsCurrency()
                                                   : manager->RewardAdCurrency();
     if (held < price) return false;
+    const Transaction together;
     keep();
-    Preferences::SaveNow();
     switch (currency) {
         case Currency::Coins: Pay(-price); break;
         case Currency::Gems: Pay(0, -price); break;
         case Currency::RewardAds: manager->SetRewardAdCurrency(held - price); break;
     }
     return true;
+}
+
+Transaction::Transaction() : manager(GameManager::InstanceExists() ? GameManager::Instance() : nullptr) {
+    manager ? manager->Hold() : Preferences::HoldSaves();
+}
+
+Transaction::~Transaction() {
+    if (manager) {
+        manager->Commit();
+        return;
+    }
+    Preferences::ReleaseSaves();
+    Preferences::Save();
 }
 
 }  // namespace vandrel::Wallet

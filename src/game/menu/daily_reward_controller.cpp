@@ -3,6 +3,7 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "game/core/loc.h"
+#include "game/core/wallet.h"
 #include "game/menu/app_services.h"
 #include "game/menu/owed_prizes.h"
 #include "game/menu/sound_manager.h"
@@ -124,6 +125,8 @@ void quillonReward::OnUpdate() {
 void quillonReward::GrabDailyReward() {
     const DailyRewardController* timer = DailyRewardController::Instance;
     if (!timer || !timer->CanRewardNow()) return;
+    // The spin is owed in the same change that spends the timer.
+    const Wallet::Transaction together;
     ShowRewardUI(timer->GetRandomReward() / kGiftStep * kGiftStep);
     timer->ResetNextRewardTime();
 }

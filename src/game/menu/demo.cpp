@@ -46,7 +46,8 @@ void Demo::SpinTheWheel() {
                                             });
         return;
     }
-    // The drawn prize is owed on the disk before the spin is taken, so that a kill while it turns loses neither.
+    // The drawn prize is owed in the same change that takes the spin, so that a kill while it turns loses neither.
+    const Wallet::Transaction together;
     if (!prizeWheel->Spin([self = Ref(this)](const PrizeWheel::Piece& piece) {
             // Paid even when the page has gone with its scene.
             if (self) return self->Stopped(piece);

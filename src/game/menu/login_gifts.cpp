@@ -53,6 +53,7 @@ void LoginGifts::OnUpdate() {
 }
 
 std::string LoginGifts::Give(int day) {
+    const Wallet::Transaction together;
     Preferences::SetInt(PendingKey, 0);
     std::string gift;
     if (day == 3) {

@@ -53,12 +53,11 @@ bool Pay(std::string_view source) {
     if (!Owes(source) || !GameManager::Instance()) return false;
     const Prize prize{Preferences::GetInt(KeyOf(source, "Coins")), Preferences::GetInt(KeyOf(source, "Gems")),
                       Preferences::GetInt(KeyOf(source, "Spins"))};
+    const Wallet::Transaction together;
     std::vector<std::string> sources = Sources();
     std::erase(sources, std::string(source));
     SetSources(sources);
     for (const char* part : {"Coins", "Gems", "Spins"}) Preferences::Remove(KeyOf(source, part));
-    // Forgotten on the disk before it is paid: a kill in between loses one prize rather than paying it twice.
-    Preferences::Save();
     Wallet::Pay(prize.coins, prize.gems);
     if (prize.spins) GameManager::Instance()->AddSpins(prize.spins);
     return true;

@@ -67,6 +67,7 @@ bool RewardedAdOffer::FreeKeyAvailable() { return Preferences::GetInt(FreeKeyDay
 void RewardedAdOffer::OfferFreeKey(std::function<void(const std::string&, float)> showBanner) {
     if (!FreeKeyAvailable()) return;
     Offer("Free treasure key\n(watch ad)", kFreeKeySeconds, [showBanner = std::move(showBanner)] {
+        const Wallet::Transaction together;
         Preferences::StoreFlag(FreeKeyDay());
         TreasureKeys::Give();
         if (showBanner) showBanner(Format("Free treasure key! Keys: {0}", TreasureKeys::Count()), kBannerSeconds);

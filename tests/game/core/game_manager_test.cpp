@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include <array>
 #include <climits>
 #include <mutex>
 #include <thread>
@@ -66,7 +67,7 @@ TEST_F(GameManagerTest, PlaysOnWithoutADiskAndSavesWhenItIsBack) {
     EXPECT_EQ(Stored().currency, 150);
 }
 
-TEST_F(GameManagerTest, ABuyStoresTheItemBeforeItTakesThePriceAndNeitherWhenItCannotPay) {
+TEST_F(GameManagerTest, ABuyStoresTheItemWithItsPriceAndNeitherWhenItCannotPay) {
     GameManager& manager = Boot();
     manager.SetCoinsCurrency(30);
     manager.SetGemsCurrency(5);
@@ -94,8 +95,119 @@ TEST_F(GameManagerTest, ABuyStoresTheItemBeforeItTakesThePriceAndNeitherWhenItCa
 
     EXPECT_EQ(Stored(), (GameDataStore{.currency = 0, .gemsCurrency = 0}));
     EXPECT_EQ(Preferences::GetInt("Bought"), 3);
-    EXPECT_THAT(renamed,
-                ElementsAre("preferences.json", "save", "preferences.json", "save", "preferences.json", "save"));
+    // Each time the preferences carry the new save until it is in place.
+    EXPECT_THAT(renamed, ElementsAre("preferences.json", "save", "preferences.json", "preferences.json", "save",
+                                     "preferences.json", "preferences.json", "save", "preferences.json"));
+}
+
+/// A prize with its mark, and the level that it was for, stored in one transaction.
+void GivePrize() {
+    const Wallet::Transaction together;
+    Preferences::StoreInt("Prizes", Preferences::GetInt("Prizes") + 1);
+    Wallet::Pay(70, 3);
+    GameManager::Instance()->CompleteLevel("a", 1);
+}
+
+/// From now on, kills the process at the given file step, or makes every write of the save fail.
+void DieAtStep(int kill) {
+    Files::SetStepObserver([kill, step = 0](std::string_view, std::string_view) mutable {
+        if (step++ == kill) _exit(EXIT_SUCCESS);
+    });
+}
+void FailSaves() {
+    Files::SetStepObserver([](std::string_view, std::string_view name) {
+        if (name.starts_with("save")) throw FileError("The disk is full");
+    });
+}
+
+class TransactionTest : public GameManagerTest {
+protected:
+    /// As the game starts again after the process has ended.
+    GameManager& Restart() {
+        if (GameManager* old = GameManager::Instance()) old->Owner().DestroyNow();
+        Preferences::Reload();
+        GameManager& manager = Boot();
+        manager.levelList = std::make_shared<LevelList>(std::vector<LevelItem>{{.id = "a"}});
+        return manager;
+    }
+};
+
+TEST_F(TransactionTest, AKillAtAnyStepOfATransactionOrOfTheNextStartStoresAllOfItOrNone) {
+    Restart();
+    int steps = 0;
+    Files::SetStepObserver([&](std::string_view, std::string_view) { ++steps; });
+    GivePrize();
+    Files::SetStepObserver({});
+
+    std::array<int, 2> outcomes{};
+    // A start that finishes a transaction cut short may be killed too: then the one after it finishes it.
+    for (int kill = 0; kill < steps; ++kill) {
+        for (int killAtStart = -1; killAtStart < 4; ++killAtStart) {
+            SCOPED_TRACE(testing::Message() << "killed at step " << kill << ", then at start step " << killAtStart);
+            const int prizes = Preferences::GetInt("Prizes");
+            const GameDataStore before = Stored();
+            InChildProcess([&] {
+                DieAtStep(kill);
+                GivePrize();
+            });
+            if (killAtStart >= 0) {
+                InChildProcess([&] {
+                    DieAtStep(killAtStart);
+                    Restart();
+                });
+            }
+            const GameManager& manager = Restart();
+            const int given = Preferences::GetInt("Prizes") - prizes;
+            ASSERT_THAT(given, testing::AnyOf(0, 1));
+            ++outcomes[given];
+            EXPECT_EQ(Wallet::Coins(), before.currency + 70 * given);
+            EXPECT_EQ(Wallet::Gems(), before.gemsCurrency + 3 * given);
+            EXPECT_EQ(Stored(), (GameDataStore{.currency = Wallet::Coins(),
+                                               .gemsCurrency = Wallet::Gems(),
+                                               .completedLevels = manager.IsLevelCompleted("a")
+                                                                      ? std::vector<LevelSaveData>{{"a", 1}}
+                                                                      : std::vector<LevelSaveData>{}}));
+            EXPECT_EQ(manager.IsLevelCompleted("a"), given == 1 || before.IsLevelCompleted("a"));
+        }
+    }
+    EXPECT_GT(outcomes[0], 0);
+    EXPECT_GT(outcomes[1], 0);
+}
+
+TEST_F(TransactionTest, OneWhoseSaveFailedIsFinishedByTheNextSaveOrStartButNeverOverANewerSave) {
+    std::string before;
+    const auto giveWithoutTheSave = [&](const Action& then) {
+        before = Files::Read("save");
+        InChildProcess([&] {
+            Restart();
+            FailSaves();
+            GivePrize();
+            Files::SetStepObserver({});
+            then();
+        });
+    };
+    const auto startedWith = [&](const std::string& save) {
+        Files::Write("save", save);
+        InChildProcess([&] { Restart(); });
+        return Stored();
+    };
+    const auto expectForgotten = [&] {
+        EXPECT_EQ(startedWith(before).ToJson(), before) << "the transaction is not stored twice";
+    };
+    InChildProcess([&] { Restart(); });
+
+    giveWithoutTheSave([] {});
+    EXPECT_EQ(Files::Read("save"), before) << "the preferences carry the prize meanwhile";
+    EXPECT_EQ(startedWith(before).currency, 170) << "the next start stores it";
+    giveWithoutTheSave([] { Wallet::Pay(1); });
+    EXPECT_EQ(Stored().currency, 241) << "so does the next save";
+    expectForgotten();
+
+    giveWithoutTheSave([] {});
+    // As after the preferences were restored from their backup.
+    EXPECT_EQ(startedWith(GameDataStore{.currency = 5}.ToJson()).currency, 5) << "a save that went on is kept";
+    expectForgotten();
+    EXPECT_EQ(Preferences::GetInt("Prizes"), 3);
 }
 
 TEST_F(GameManagerTest, TheFirstManagerOutlivesScenesAndDuplicates) {
