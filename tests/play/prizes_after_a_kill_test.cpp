@@ -1,11 +1,21 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "content/catalogues/chests.h"
+#include "content/scenes/services.h"
+#include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/menu/chest_ui.h"
 #include "game/menu/first_time_guide.h"
 #include "game/menu/tower_defense_main_menu.h"
+#include "game/progress/dragon_pass.h"
+#include "game/progress/open_world_progress.h"
+#include "game/progress/world_flags.h"
 #include "support/fixtures.h"
+#include "support/soak.h"
 #include "toolkit/wheel/prize_wheel.h"
 
 namespace vandrel {
@@ -97,6 +107,68 @@ TEST_F(PrizesAfterAKillPlay, AChestCutShortPaysWhatWasNotClaimedAtTheNextStartOn
     Go("CLAIM", ChestUI::kCountSeconds + 0.2);
     Go("CLAIM", ChestUI::kCountSeconds + 0.2);
     EXPECT_EQ(Wallet::Gems(), wooden.rewards[1].rewardCredits);
+}
+
+/// A claim of the progress pages and what it pays, with the wallet and the preferences and nothing else loaded.
+struct Claim {
+    const char* name;
+    Action arrange;
+    std::function<bool()> claim;
+    std::function<bool()> claimed;
+    int coins, gems, passXpBefore, passXpPaid;
+};
+
+std::vector<Claim> Claims() {
+    const OpenWorldProgress::Achievement& explorer = OpenWorldProgress::All().front();
+    const DragonPass::Reward tier = DragonPass::RewardFor(1, DragonPass::Season());
+    const DragonPass::Reward premium = DragonPass::PremiumRewardFor(1, DragonPass::Season());
+    return {
+        {"an achievement",
+         [] {
+             for (const auto region : WorldFlags::kRegions) {
+                 Preferences::StoreFlag(WorldFlags::RegionDiscovered(region));
+             }
+         },
+         [&explorer] { return OpenWorldProgress::Claim(explorer); },
+         [&explorer] { return OpenWorldProgress::Claimed(explorer); }, 0, explorer.gems, 0, 225},
+        {"a pass tier, both of its rewards", [] { Preferences::StoreInt(DragonPass::kXpKey, DragonPass::kXpPerTier); },
+         [] { return DragonPass::Claim(1); }, [] { return DragonPass::Claimed(1); }, tier.coins + premium.coins,
+         tier.gems + premium.gems, DragonPass::kXpPerTier, 0},
+    };
+}
+
+struct Services : Playtest {
+    Services() : Playtest({.firstScene = "Services"}, {Files::DataFolder(), TestStartTime()}) {
+        Scenes::Register("Services", {.build = AddServices});
+        Start();
+    }
+};
+
+TEST(PrizesAfterAKillAtAnyStep, AClaimIsStoredWithWhatItPaysOrNotAtAll) {
+    const SharedWithChildren<bool> finished;
+    for (const Claim& claim : Claims()) {
+        *finished = false;
+        for (int kill = 0; !*finished && !testing::Test::HasFailure(); ++kill) {
+            SCOPED_TRACE(testing::Message() << claim.name << ", killed at file step " << kill);
+            for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) remove(file.path());
+            InChildProcess([&] {
+                const Services game;
+                claim.arrange();
+                Files::SetStepObserver([kill, step = 0](std::string_view, std::string_view) mutable {
+                    if (step++ == kill) _exit(EXIT_SUCCESS);
+                });
+                EXPECT_TRUE(claim.claim());
+                *finished = true;
+            });
+            InChildProcess([&] {
+                const Services game;
+                const bool claimed = claim.claimed();
+                EXPECT_EQ(Wallet::Coins(), 100 + (claimed ? claim.coins : 0));
+                EXPECT_EQ(Wallet::Gems(), 10 + (claimed ? claim.gems : 0));
+                EXPECT_EQ(Preferences::GetInt(DragonPass::kXpKey), claim.passXpBefore + claimed * claim.passXpPaid);
+            });
+        }
+    }
 }
 
 }  // namespace

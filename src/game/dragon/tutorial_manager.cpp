@@ -58,6 +58,7 @@ constexpr float kPracticeHealth = 60;
 /// The line that tells of it; empty when it was paid on an earlier visit.
 std::string PayReward() {
     if (Preferences::GetInt(Manager::RewardKey) != 0) return {};
+    const Wallet::Transaction together;
     Preferences::SetFlag(Manager::RewardKey, true);
     Wallet::Pay(Manager::RewardCoins);
     return Format("\n<color=#FFD27A>{0}  +{1} {2}</color>", Loc::T("Tutorial complete!"), Manager::RewardCoins,

@@ -22,6 +22,7 @@ void WaterSplash::OnTriggerEnter(Collider& other) {
 }
 
 void WelcomeBackRewards::OnStart() {
+    const Wallet::Transaction together;
     const int luck = 1 + Random().Below(99);
     Wallet::Pay(0, luck + 5);
     Wallet::Pay(4 * luck + 10);

@@ -25,7 +25,7 @@ std::string PremiumClaimKey(int tier) { return "Pass_PClaimed_" + std::to_string
 int TierOf(int xp) { return Clamp(xp / kXpPerTier, 0, kTiers); }
 bool IsReached(int tier) { return tier >= 1 && tier <= Tier(); }
 
-/// Marks before it pays: paying saves the preferences, and a reward must not be stored as both paid and unclaimed.
+/// Marks before it pays, so that the mark is stored in the payment's transaction.
 Reward PayOnce(const std::string& claimKey, const Reward& reward) {
     if (Preferences::GetFlag(claimKey)) return {};
     Preferences::SetFlag(claimKey, true);
@@ -77,6 +77,8 @@ void EnsureSeason() {
     if (!Preferences::Has(kSeasonKey)) {
         OpenSeason(current);
     } else if (stored < current) {
+        // The unclaimed rewards, the emptied experience and the new season are one change.
+        const Wallet::Transaction together;
         PayOutSeason(stored);
         OpenSeason(current);
         GameEvents::Design(Format("pass:season_start:{0}", current));
@@ -132,6 +134,7 @@ bool CanClaimPremium(int tier) { return IsReached(tier) && !PremiumClaimed(tier)
 
 bool Claim(int tier) {
     if (!CanClaim(tier) || !GameManager::InstanceExists()) return false;
+    const Wallet::Transaction together;
     PayUnclaimed(tier, Season());
     Preferences::Save();
     return true;

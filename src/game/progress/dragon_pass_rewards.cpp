@@ -83,6 +83,7 @@ std::string Describe(const Reward& reward) {
 }
 
 Reward Pay(Reward reward) {
+    const Wallet::Transaction together;
     if (const std::string skin = std::exchange(reward.skin, {}); !skin.empty()) {
         if (SkinUnlocked(skin)) reward.gems += kGemsForOwnedSkin;
         UnlockSkin(skin);

@@ -70,6 +70,7 @@ bool Claimed(const Achievement& achievement) { return Preferences::GetFlag(Claim
 
 bool Claim(const Achievement& achievement) {
     if (!CanClaim(achievement)) return false;
+    const Wallet::Transaction together;
     Preferences::SetFlag(ClaimedKey(achievement), true);
     GameEvents::AchievementClaimed(achievement.id);
     Wallet::Pay(0, achievement.gems);

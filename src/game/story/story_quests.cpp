@@ -86,6 +86,7 @@ void OpenWorldStory::PlayIntro(const Track& track) const {
 }
 
 void OpenWorldStory::FinishQuest(Track& track) {
+    const Wallet::Transaction together;
     const Quest& quest = *track.quest;
     const float factor = (StoryProgress::Plus() ? plusRewards : 1) * StoryData::RewardMultiplier();
     const int coins = RoundToInt(factor * quest.coins);

@@ -20,6 +20,7 @@ constexpr int kLiberationXp = 200;
 constexpr float kBannerSeconds = 6;
 
 void Liberate(const std::string& region) {
+    const Wallet::Transaction together;
     constexpr int kCoins = OpenWorldAtlas::LiberationCoins;
     constexpr int kGems = OpenWorldAtlas::LiberationGems;
     Preferences::StoreFlag(WorldFlags::RegionLiberated(region));

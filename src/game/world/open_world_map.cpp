@@ -77,6 +77,7 @@ void OpenWorldMap::FollowPlayer() {
 }
 
 void OpenWorldMap::OnEnterRegion(const std::string& name) {
+    const Wallet::Transaction together;
     const std::string key = WorldFlags::RegionDiscovered(name);
     if (Preferences::GetInt(key) != 0) {
         ShowBanner(name, kRegionBannerSeconds);

@@ -31,6 +31,7 @@ void CompleteLevelReward::ShowShare(float share) const {
 
 void CompleteLevelReward::Claim(int factor) {
     if (std::exchange(claimed, true)) return;
+    const Wallet::Transaction together;
     reward *= factor;
     rewardBonus *= factor;
     if (RewardPopUp) RewardPopUp->SetActive(true);

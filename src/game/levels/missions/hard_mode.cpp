@@ -3,6 +3,7 @@
 #include "engine/math/format.h"
 #include "game/core/enemies.h"
 #include "game/core/game_manager.h"
+#include "game/core/wallet.h"
 #include "game/levels/missions/level_manager_new.h"
 #include "game/levels/missions/mission_director.h"
 #include "game/progress/dragon_pass.h"
@@ -62,6 +63,7 @@ void HardMode::OnWin() {
 bool HardMode::PayGems() const {
     GameManager* manager = GameManager::Instance();
     if (!manager || timer > parSeconds || HardModeProgress::IsCleared(Scenes::Current())) return false;
+    const Wallet::Transaction together;
     HardModeProgress::RecordCleared(Scenes::Current());
     manager->AddGems(parGems);
     return true;

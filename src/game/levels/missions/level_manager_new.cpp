@@ -2,6 +2,7 @@
 
 #include "engine/device/log.h"
 #include "game/core/game_events.h"
+#include "game/core/wallet.h"
 
 namespace vandrel {
 
@@ -43,6 +44,8 @@ void LevelManagerNew::DecrementNumberOfEnemies() {
 
 void LevelManagerNew::ChangeLevelState(MyLevelState newState) {
     if (levelState == newState || IsGameOver()) return;
+    // What the end of a level records and pays, through every listener, is one change.
+    const Wallet::Transaction together;
     levelStateChanged.Emit(std::exchange(levelState, newState), newState);
     if (newState == MyLevelState::Win) levelCompleted.Emit();
     if (newState == MyLevelState::Lose) levelFailed.Emit();

@@ -140,6 +140,7 @@ Routine MyEndGameScreen::CountCoins(int amount) {
 }
 
 void Complet_Level::LevelComplete(int stars) {
+    const Wallet::Transaction together;
     const LevelItem* level = LevelOfScene();
     if (!level) return;
     const int earned = Clamp(stars, 0, kMaxStars);

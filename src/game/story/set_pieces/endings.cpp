@@ -59,6 +59,7 @@ void OpenWorldStory::Hatch(const Track& track) {
 }
 
 void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
+    const Wallet::Transaction together;
     const bool firstTime = !StoryData::EndingSeen(reached.id);
     StoryData::RecordEnding(reached.id);
     GameEvents::StoryEnding(reached.id);

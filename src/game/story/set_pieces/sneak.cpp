@@ -50,6 +50,7 @@ bool OpenWorldStory::RunSneak(Track& track) {
     if (!PlayerWithin(*track.target, kArrivalRadius)) return false;
     dialogue.Say("Ashka: Not one of them saw me. Kael would have laughed.");
     if (StoryProgress::UnseenBonusDue()) {
+        const Wallet::Transaction together;
         StoryProgress::RecordUnseenBonusPaid();
         Wallet::Pay(0, kUnseenGems);
         Announce("Unseen! +5 gems");

@@ -139,6 +139,7 @@ void OpenWorldArenaMode::SpawnSkyRaiders(float health) {
 }
 
 void OpenWorldArenaMode::Lose() {
+    const Wallet::Transaction together;
     GameEvents::ModeResult("Arena", Format("wave{0}", wave), static_cast<float>(score));
     OpenWorldSfx::Play(OpenWorldSfx::Sound::GameOver);
     DragonAbilities::SetStaminaRegenBlocked(false);

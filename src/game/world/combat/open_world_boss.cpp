@@ -223,6 +223,7 @@ void OpenWorldBoss::ShowStatus() const {
 }
 
 void OpenWorldBoss::Win() {
+    const Wallet::Transaction together;
     wonThisVisit = true;
     defeatedAt = Time::SinceSceneLoad();
     boss->Owner().Destroy(kBodySeconds);

@@ -80,6 +80,7 @@ void OpenWorldBossRush::BeatBoss() {
 }
 
 void OpenWorldBossRush::Win() {
+    const Wallet::Transaction together;
     GameEvents::ModeResult("BossRush", "cleared", time);
     const bool newBest = RecordBestTime(BestKey, time) != TimeRecord::None;
 

@@ -143,6 +143,7 @@ void OpenWorldElites::Sleep(int i, float afterSeconds) {
 }
 
 void OpenWorldElites::Defeated(int i) {
+    const Wallet::Transaction together;
     const Elite& elite = Elites[i];
     Preferences::SetInt(NextKey(i), TruncateToInt(static_cast<double>(Now() + RespawnSeconds)));
     Preferences::StoreInt(WorldFlags::kEliteKills, Kills() + 1);

@@ -245,6 +245,7 @@ void OpenWorldEncounters::PickUp(const Creature& player) {
 void OpenWorldEncounters::Show(std::string text) const { CombatSteps::ShowLine(line, std::move(text), kLineColor); }
 
 void OpenWorldEncounters::Succeed() {
+    const Wallet::Transaction together;
     const Rules& rules = RulesOf(*running);
     End();
     Wallet::Pay(rules.coins, rules.gems);

@@ -199,6 +199,7 @@ void OpenWorldEnemyCamps::UpdateCamp(Camp& camp) {
 }
 
 void OpenWorldEnemyCamps::ClearCamp(Camp& camp) {
+    const Wallet::Transaction together;
     camp.clearedThisVisit = true;
     camp.clearedAt = Time::SinceSceneLoad();
     camp.enemies.clear();

@@ -101,6 +101,7 @@ void OpenWorldEvents::ShowLine(const std::string& progress) const {
 }
 
 void OpenWorldEvents::Reward(int coins, int gems, const std::string& text) {
+    const Wallet::Transaction together;
     Wallet::Pay(coins, gems);
     if (coins > 0) CombatSteps::OfferDoubleCoins(coins);
     DragonPass::AddXp(kPassXp, "World event");

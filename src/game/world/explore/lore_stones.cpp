@@ -57,6 +57,7 @@ void LoreStones::PickUpNear(Vec3 point) {
 }
 
 void LoreStones::PickUp(int index) {
+    const Wallet::Transaction together;
     Preferences::StoreFlag(WorldFlags::LoreStoneFound(index));
     std::exchange(stones[index], nullptr)->Destroy();
     Wallet::Pay(0, loreGems);

@@ -150,6 +150,7 @@ void OpenWorldBounties::OnUpdate() {
 }
 
 bool OpenWorldBounties::Advance(Kind kind, int gain) {
+    const Wallet::Transaction together;
     bool advanced = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (jobs[slot].kind != kind) continue;

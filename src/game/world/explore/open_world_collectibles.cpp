@@ -90,6 +90,7 @@ void OpenWorldCollectibles::PlaceTrail(SeededRandom& random, Object& parent) con
 }
 
 void OpenWorldCollectibles::CollectEgg(OpenWorldEggPickup& egg) {
+    const Wallet::Transaction together;
     if (EggTaken(egg.index)) return;
     Preferences::SetFlag(EggKey(egg.index), true);
     ++eggsFound;

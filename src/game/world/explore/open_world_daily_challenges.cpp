@@ -171,6 +171,7 @@ bool OpenWorldDailyChallenges::Advance(Kind kind, int gain) {
 }
 
 void OpenWorldDailyChallenges::Complete(int slot) {
+    const Wallet::Transaction together;
     Preferences::SetFlag(DoneKey(dayKey, slot), true);
     Wallet::Pay(CoinsPerChallenge, GemsPerChallenge);
     DragonPass::AddXp(kChallengeXp, "Daily challenge");

@@ -159,6 +159,7 @@ void OpenWorldRaceMode::ColourRings() const {
 }
 
 void OpenWorldRaceMode::FinishPlayer(int place) {
+    const Wallet::Transaction together;
     finished = true;
     GameEvents::ModeResult("Race", Format("place{0}", place), place);
     const int coins = EntryOrLast(placeCoins, place - 1);

@@ -89,6 +89,7 @@ void OpenWorldRingRaces::RecolourRings() const {
 }
 
 void OpenWorldRingRaces::Finish() {
+    const Wallet::Transaction together;
     const Course& course = courses[*active];
     ++racesFinished;
     if (raceTime <= course.goldTime) ++goldsThisSession;

@@ -122,6 +122,7 @@ void OpenWorldSeasons::OnUpdate() {
 }
 
 void OpenWorldSeasons::Collect(int index) {
+    const Wallet::Transaction together;
     std::exchange(orbs[index], nullptr)->Destroy();
     ++found;
     Preferences::SetFlag(Key(index), true);

@@ -122,6 +122,7 @@ void OpenWorldTreasure::TryChest(int index) {
 }
 
 void OpenWorldTreasure::OpenChest(int index) {
+    const Wallet::Transaction together;
     // Spending the key saves, and the opened chest must be in the same save.
     Preferences::SetFlag(ChestKey(index), true);
     TreasureKeys::SetCount(TreasureKeys::Count() - 1);

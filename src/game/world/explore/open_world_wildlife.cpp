@@ -105,6 +105,7 @@ bool OpenWorldWildlife::SpawnFlock(Vec3 player, bool night) {
 }
 
 void OpenWorldWildlife::Feed(Creature& player, bool glowing) const {
+    const Wallet::Transaction together;
     const int worth = glowing ? 2 : 1;
     if (!player.IsDead()) player.health.Add(player.health.max * kHealedShare);
     player.stamina.Refill();

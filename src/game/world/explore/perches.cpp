@@ -87,6 +87,7 @@ int Perches::SyncedCount() const {
 }
 
 void Perches::Sync(int index, float viewYaw) {
+    const Wallet::Transaction together;
     Preferences::StoreFlag(KeyOf(index));
     std::exchange(orbs[index], nullptr)->Destroy();
     if (OpenWorldAtlas* atlas = OpenWorldAtlas::Instance()) atlas->RevealAround(points[index], kRevealRadius);

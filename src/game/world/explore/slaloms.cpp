@@ -136,6 +136,7 @@ void Slaloms::ShowGates() const {
 }
 
 void Slaloms::Finish() {
+    const Wallet::Transaction together;
     const bool isBest =
         RecordBestTime(WorldFlags::Numbered(WorldFlags::kSlalomBest, *running), runTime) != TimeRecord::None;
     const int coins = (isBest ? kBestCoins : kRepeatCoins) * EventsCalendar::SlalomMultiplier();
