@@ -104,7 +104,8 @@ def main(paths):
         # A run in another language lies in a folder named for it, such as "in-de".
         language = path.parent.name[3:] if path.parent.name.startswith("in-") else None
         translations = translated_texts(language) if language else []
-        for line in path.read_text().splitlines():
+        # Runs that feed the game bad bytes on purpose show them.
+        for line in path.read_text(errors="replace").splitlines():
             kind, _, text = line.partition("\t")
             text = text.replace("\\n", "\n").replace("\\t", "\t")
             if not language and kind in ("T", "L"):

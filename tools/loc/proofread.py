@@ -17,6 +17,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 TABLES = ROOT / "assets" / "Localization"
 TAG = re.compile(r"<[^<>]*>")
 PLACEHOLDER = re.compile(r"\{\d\}")
+# The forms of a counted word, "{0, plural, one {монета} few {монеты} other {монет}}": the words of the syntax are
+# nobody's language.
+PLURAL_SYNTAX = re.compile(r"\{\d, plural,|\b(?:zero|one|two|few|many|other)(?= \{)|=\d+(?= \{)")
 WORD = re.compile(r"[^\W\d_]{2,}")
 
 
@@ -25,7 +28,8 @@ def unescape(text):
 
 
 def words(text):
-    return {word.casefold() for word in WORD.findall(PLACEHOLDER.sub(" ", TAG.sub(" ", unescape(text))))}
+    plain = PLURAL_SYNTAX.sub(" ", PLACEHOLDER.sub(" ", TAG.sub(" ", unescape(text))))
+    return {word.casefold() for word in WORD.findall(plain)}
 
 
 def table(name):

@@ -29,6 +29,8 @@ std::vector<std::string> TextsOfLabels(bool onlyClipped) {
     return texts;
 }
 
+constexpr std::string_view kSpaceBeforeColon = "\u00A0";
+
 /// Puts the English behind each piece of `shown` between the separators in its place; a piece without English of its
 /// own is split further by `inner`, when given.
 std::string EnglishOfPieces(const std::string& shown, const std::regex& between, const std::regex* inner) {
@@ -45,7 +47,9 @@ std::string EnglishOfPieces(const std::string& shown, const std::regex& between,
     };
     for (auto at = std::sregex_iterator(shown.begin(), shown.end(), between); at != std::sregex_iterator(); ++at) {
         piece(at->position());
-        english.append(at->str());
+        // French sets a space before a colon, which English does not.
+        const std::string mark = at->str();
+        english.append(mark.starts_with(kSpaceBeforeColon) ? mark.substr(kSpaceBeforeColon.size()) : mark);
         from = at->position() + at->length();
     }
     piece(shown.size());
@@ -55,7 +59,7 @@ std::string EnglishOfPieces(const std::string& shown, const std::regex& between,
 /// A text that code puts together from translated pieces has no English of its own, but each piece has: the pieces
 /// lie between wide gaps and marks such as "|" or ": ", and within those between numbers and brackets.
 std::string EnglishOfPieces(const std::string& shown) {
-    static const std::regex parts(R"(\s{2,}|\n|\|| · |:\s)");
+    static const std::regex parts(R"(\s{2,}|\n|\|| · |(?:\xC2\xA0)?:\s)");
     static const std::regex words(R"(\d+(?:[.,:/]\d+)*|[()+])");
     return EnglishOfPieces(shown, parts, &words);
 }

@@ -1,6 +1,9 @@
 #include "engine/device/locale.h"
 
+#include <memory>
+
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 #include <unicode/smpdtfmt.h>
 
 namespace vandrel::Locale {
@@ -12,6 +15,13 @@ struct Conventions {
     icu::Locale locale{language.c_str(), nullptr, nullptr, "calendar=gregorian;numbers=latn"};
     icu::number::LocalizedNumberFormatter numbers =
         icu::number::NumberFormatter::withLocale(locale).grouping(UNUM_GROUPING_ON_ALIGNED);
+    std::shared_ptr<const icu::PluralRules> plurals = PluralRulesOf(locale);
+
+    static std::shared_ptr<const icu::PluralRules> PluralRulesOf(const icu::Locale& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::shared_ptr<const icu::PluralRules> rules(icu::PluralRules::forLocale(locale, status));
+        return U_SUCCESS(status) ? rules : nullptr;
+    }
 };
 
 Conventions& Current() {
@@ -37,6 +47,11 @@ std::string GroupDigits(std::int64_t number) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text = Current().numbers.formatInt(number, status).toString(status);
     return U_SUCCESS(status) ? ToUtf8(text) : std::to_string(number);
+}
+
+std::string PluralCategory(double number) {
+    const auto& rules = Current().plurals;
+    return rules ? ToUtf8(rules->select(number)) : "other";
 }
 
 std::string FormatDate(DateTime date, std::string_view pattern) {

@@ -15,6 +15,9 @@ const std::string& Language();
 
 std::string Upper(std::string_view text);
 std::string GroupDigits(std::int64_t number);
+/// Which form of a counted word the language takes for the number: "one", "few", "many", "other" and the like, as
+/// the common plural rules name them. English says "one" for 1, Russian "few" for 2 to 4, 22 to 24 and so on.
+std::string PluralCategory(double number);
 /// With names of months and days: "MMMM yyyy", "EEE d MMM".
 std::string FormatDate(DateTime date, std::string_view pattern);
 

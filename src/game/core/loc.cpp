@@ -8,6 +8,7 @@
 #include "engine/device/locale.h"
 #include "engine/device/preferences.h"
 #include "engine/device/services.h"
+#include "engine/math/format.h"
 #include "game/core/translation_table.h"
 
 namespace vandrel::Loc {
@@ -94,6 +95,11 @@ std::string T(std::string_view english) {
     if (translation != english) sourcesByLanguage[current].Add(translation, english);
     return translation;
 }
+
+std::string Colon() { return Current() == "fr" ? "\u00A0: " : ": "; }
+
+std::string PlusCoins(int coins) { return T(Format("+{0} coins", coins)); }
+std::string PlusGems(int gems) { return T(Format("+{0} gems", gems)); }
 
 std::string SourceOf(const std::string& shown, std::string_view code) {
     return sourcesByLanguage[std::string(code)].Find(shown);

@@ -1,6 +1,10 @@
 #include "game/core/translation_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
 
 #include "engine/device/locale.h"
 #include "engine/math/strings.h"
@@ -22,6 +26,54 @@ bool StartsWithPlaceholder(std::string_view text) {
 }
 
 bool IsInsideCharacter(std::string_view text, std::size_t at) { return at < text.size() && (text[at] & 0xC0) == 0x80; }
+
+/// Past this a number is no count of anything, and cannot be compared with an exact form.
+constexpr double kLargestCount = 1e15;
+
+/// What a placeholder took, read as English writes numbers: "1,250" is 1250. None when it is no number.
+std::optional<double> CountOf(std::string_view text) {
+    std::string digits;
+    std::ranges::copy_if(text, std::back_inserter(digits), [](char c) { return c != ','; });
+    double number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    const bool read = !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+    return read && std::abs(number) < kLargestCount ? std::optional(number) : std::nullopt;
+}
+
+/// A counted word's forms, "one {монета} few {монеты} many {монет} other {монеты}}", up to and with the closing
+/// brace at `at`. Empty when they are written wrong.
+std::optional<std::map<std::string, std::string, std::less<>>> ReadForms(std::string_view text, std::size_t& at) {
+    std::map<std::string, std::string, std::less<>> forms;
+    const auto skipBlanks = [&] { at = std::min(text.find_first_not_of(' ', at), text.size()); };
+    for (skipBlanks(); at < text.size() && text[at] != '}'; skipBlanks()) {
+        const std::size_t selectorEnd = std::min(text.find_first_of(" {}", at), text.size());
+        std::string selector(text.substr(at, selectorEnd - at));
+        at = selectorEnd;
+        skipBlanks();
+        if (selector.empty() || at == text.size() || text[at] != '{') return std::nullopt;
+        const std::size_t begin = ++at;
+        for (int depth = 1; depth > 0; ++at) {
+            if (at == text.size()) return std::nullopt;
+            depth += text[at] == '{' ? 1 : text[at] == '}' ? -1 : 0;
+        }
+        forms[selector] = text.substr(begin, at - 1 - begin);
+    }
+    if (at == text.size()) return std::nullopt;
+    ++at;
+    return forms;
+}
+
+/// The form for the number: an exact one ("=0") first, then the language's category, then "other".
+std::string_view FormFor(const std::map<std::string, std::string, std::less<>>& forms, std::optional<double> number) {
+    if (number) {
+        const bool whole = *number == std::floor(*number);
+        const auto exact = whole ? forms.find("=" + std::to_string(static_cast<long long>(*number))) : forms.end();
+        if (exact != forms.end()) return exact->second;
+        if (const auto found = forms.find(Locale::PluralCategory(*number)); found != forms.end()) return found->second;
+    }
+    const auto other = forms.find("other");
+    return other == forms.end() ? std::string_view() : std::string_view(other->second);
+}
 
 }  // namespace
 
@@ -109,7 +161,27 @@ const std::string* TranslationTable::FindTrimmed(std::string_view trimmed) const
     return found == upper.end() ? nullptr : &found->second;
 }
 
+std::string TranslationTable::ChooseForms(std::string translation, const Captures& captures) {
+    static constexpr std::string_view kChoice = ", plural,";
+    std::size_t open = 0;
+    while ((open = translation.find('{', open)) != translation.npos) {
+        const bool choice = open + 1 < translation.size() && translation[open + 1] >= '0' &&
+                            translation[open + 1] <= '9' && translation.compare(open + 2, kChoice.size(), kChoice) == 0;
+        std::size_t end = open + 2 + kChoice.size();
+        const auto forms = choice ? ReadForms(translation, end) : std::nullopt;
+        if (!forms) {
+            ++open;
+            continue;
+        }
+        const std::string form(FormFor(*forms, CountOf(captures[translation[open + 1] - '0'])));
+        translation.replace(open, end - open, form);
+        open += form.size();
+    }
+    return translation;
+}
+
 std::string TranslationTable::Fill(std::string translation, const Captures& captures) {
+    translation = ChooseForms(std::move(translation), captures);
     for (int number = 0; number < kFilledPlaceholders; ++number) {
         if (captures[number].empty()) continue;
         translation = ReplaceAll(translation, "{" + std::to_string(number) + "}", Translate(captures[number]));

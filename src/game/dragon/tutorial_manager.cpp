@@ -61,8 +61,8 @@ std::string PayReward() {
     const Wallet::Transaction together;
     Preferences::SetFlag(Manager::RewardKey, true);
     Wallet::Pay(Manager::RewardCoins);
-    return Format("\n<color=#FFD27A>{0}  +{1} {2}</color>", Loc::T("Tutorial complete!"), Manager::RewardCoins,
-                  Loc::T("coins"));
+    return Format("\n<color=#FFD27A>{0}  {1}</color>", Loc::T("Tutorial complete!"),
+                  Loc::PlusCoins(Manager::RewardCoins));
 }
 
 }  // namespace

@@ -62,14 +62,14 @@ std::string LoginGifts::Give(int day) {
             std::ranges::find_if(decorations, [](const auto& deco) { return !NestDecorations::Owned(deco); });
         if (unowned != decorations.end()) {
             Preferences::SetFlag(NestDecorations::Key(*unowned), true);
-            gift = Loc::T("A free nest decoration") + ": " + Loc::T(unowned->name);
+            gift = Loc::T("A free nest decoration") + Loc::Colon() + Loc::T(unowned->name);
         } else {
             Wallet::Pay(0, kAllDecoratedGems);
-            gift = "+" + std::to_string(kAllDecoratedGems) + " " + Loc::T("gems");
+            gift = Loc::PlusGems(kAllDecoratedGems);
         }
     } else if (Preferences::GetInt(MoonlitKey) == 1) {
         Wallet::Pay(0, kMoonlitOwnedGems);
-        gift = "+" + std::to_string(kMoonlitOwnedGems) + " " + Loc::T("gems");
+        gift = Loc::PlusGems(kMoonlitOwnedGems);
     } else {
         Preferences::SetInt(MoonlitKey, 1);
         gift = Loc::T("The Moonlit dragon skin");
@@ -81,7 +81,7 @@ std::string LoginGifts::Give(int day) {
 
 void LoginGifts::Show(int day, const std::string& gift) {
     if (!mainMenu) return;
-    const std::string title = Format("{0} {1} {2}", Loc::T("Day"), day, Loc::T("gift"));
+    const std::string title = Loc::T(Format("Day {0} gift", day));
     const std::string body = Loc::T("Thanks for coming back to the nest!") + "\n\n<b>" + gift + "</b>";
     const Action close = [self = Ref(this)] {
         if (self && self->popup) self->popup->Destroy();

@@ -132,7 +132,7 @@ void ObjectSelector::Initialize() {
 
     if (ObjectNameText) {
         ObjectNameText->text =
-            entry.ObjectNames + "  <size=60%><color=#FFD27A>" + DragonLevels::Label(i) + "</color></size>";
+            entry.ObjectNames + "  <size=60%><color=#FFD27A>" + Loc::T(DragonLevels::Label(i)) + "</color></size>";
     }
     if (ObjectInfoText) {
         ObjectInfoText->text = Loc::T(Trim(entry.ObjectInfo)) + "\n<color=#FFD27A>" +

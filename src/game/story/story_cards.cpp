@@ -101,14 +101,15 @@ std::vector<std::string> SummaryLines(const StoryTrack& track, int coins, int ge
     for (const StoryData::Step& step : track.quest->steps) {
         const ChoiceWords* choice = std::ranges::find(kChoiceWords, step.choiceId, &ChoiceWords::id);
         if (choice == std::end(kChoiceWords) || !Picked(*choice)) continue;
-        lines.push_back(Loc::T("Choice") + ": " + Loc::T(choice->summary[*Picked(*choice)]));
+        lines.push_back(Loc::T("Choice") + Loc::Colon() + Loc::T(choice->summary[*Picked(*choice)]));
     }
     if (track.ChapterIndex() == kLastChapter) {
-        lines.push_back(Loc::T("Ending") + ": " + Gold(Loc::T(StoryData::GetEnding(StoryData::LastEnding()).title)));
+        lines.push_back(Loc::T("Ending") + Loc::Colon() +
+                        Gold(Loc::T(StoryData::GetEnding(StoryData::LastEnding()).title)));
         lines.insert(lines.end(), {MercyCount(), EndingsCount(), SideQuestCount()});
     }
     lines.push_back(Loc::T(Format("Kael's memories: {0}/{1}", StoryData::SecretsFound(), StoryData::Secrets().size())));
-    lines.push_back(Gold(Format("+{0} {1}   +{2} {3}", coins, Loc::T("coins"), gems, Loc::T("gems"))));
+    lines.push_back(Gold(Loc::PlusCoins(coins) + "   " + Loc::PlusGems(gems)));
     return lines;
 }
 

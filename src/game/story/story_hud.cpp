@@ -28,7 +28,7 @@ void OpenWorldStory::UpdateHud() const {
 }
 
 std::string OpenWorldStory::MainLineText() const {
-    if (main && IsPaused()) return Loc::T(MainTitle()) + ": " + MainObjective();
+    if (main && IsPaused()) return Loc::T(MainTitle()) + Loc::Colon() + MainObjective();
     if (memoryActive) return {};
     return ending ? Loc::T("Ashka's Clutch: the end. Fly free, or start again from the menu.") : MainObjective();
 }

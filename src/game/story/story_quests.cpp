@@ -58,7 +58,7 @@ Routine OpenWorldStory::Begin(Track* track, float delay) {
         PlayIntro(*track);
         while (StoryCinematic::Playing()) co_await NextFrame();
     } else {
-        const std::string prefix = !quest.side && StoryProgress::Plus() ? Loc::T("New Game+") + ": " : "";
+        const std::string prefix = !quest.side && StoryProgress::Plus() ? Loc::T("New Game+") + Loc::Colon() : "";
         OpenWorldMap::Announce(prefix + Loc::T(quest.title), kTitleBanner);
         co_await WaitSeconds(kTitlePause);
     }
@@ -108,7 +108,8 @@ void OpenWorldStory::FinishSideQuest(const std::string& reward) {
     side.reset();
     StoryProgress::RecordSideDone(quest.id);
     if (quest.id == "side_sky") {
-        OpenWorldMap::Announce(Loc::T("TRUE ENDING") + ": " + EndingTitle("sky") + "  " + reward, kEndingBanner);
+        OpenWorldMap::Announce(Loc::T("TRUE ENDING") + Loc::Colon() + EndingTitle("sky") + "  " + reward,
+                               kEndingBanner);
     } else {
         OpenWorldMap::Announce(Loc::T(Format("Side quest complete: {0}!", quest.title)) + "  " + reward, kRewardBanner);
     }
@@ -126,8 +127,8 @@ void OpenWorldStory::FinishChapter(int coins, int gems, const std::string& rewar
 
     if (ending) {
         StoryProgress::RecordStoryDone();
-        OpenWorldMap::Announce(Format("{0}: {1}  ({2})  {3}", Loc::T("THE END"), EndingTitle(StoryData::LastEnding()),
-                                      StoryCards::EndingsCount(), reward),
+        OpenWorldMap::Announce(Format("{0}{1}{2}  ({3})  {4}", Loc::T("THE END"), Loc::Colon(),
+                                      EndingTitle(StoryData::LastEnding()), StoryCards::EndingsCount(), reward),
                                kEndingBanner);
     } else {
         OpenWorldMap::Announce(Loc::T(Format("{0} complete!", quest.title)) + "  " + reward, kRewardBanner);

@@ -91,7 +91,7 @@ void OpenWorldStory::FindSecret(int index) {
     StoryData::RecordSecret(index);
     std::exchange(secretOrbs[index], nullptr)->Destroy();
     dialogue.Say(secret.lines);
-    OpenWorldMap::Announce(Format("{0}: {1}  ({2}/{3})", Loc::T("Kael's memory"), Loc::T(secret.title),
+    OpenWorldMap::Announce(Format("{0}{1}{2}  ({3}/{4})", Loc::T("Kael's memory"), Loc::Colon(), Loc::T(secret.title),
                                   StoryData::SecretsFound(), StoryData::Secrets().size()),
                            kOrbBannerSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);

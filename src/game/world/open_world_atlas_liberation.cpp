@@ -26,9 +26,9 @@ void Liberate(const std::string& region) {
     Preferences::StoreFlag(WorldFlags::RegionLiberated(region));
     Wallet::Pay(kCoins, kGems);
     DragonPass::AddXp(kLiberationXp, "Region liberated");
-    OpenWorldMap::Announce(Format("{0} {1}  +{2} {3} +{4} {5}", Loc::T(region), Loc::T("liberated!"), kCoins,
-                                  Loc::T("coins"), kGems, Loc::T("gems")),
-                           kBannerSeconds);
+    OpenWorldMap::Announce(
+        Format("{0} {1}  {2} {3}", Loc::T(region), Loc::T("liberated!"), Loc::PlusCoins(kCoins), Loc::PlusGems(kGems)),
+        kBannerSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
 }
 

@@ -56,6 +56,31 @@ TEST(TranslationTableTest, CapitalsFollowTheLanguageOfTheTable) {
     Locale::SetLanguage("en");
 }
 
+TEST(TranslationTableTest, CountedWordsTakeTheFormThatTheLanguageHasForTheNumber) {
+    Locale::SetLanguage("ru");
+    TranslationTable table(
+        "+{0} coins\t+{0} {0, plural, one {монета} few {монеты} many {монет} other {монеты}}!\n"
+        "Open it for {0} gems\tОткрыть {0, plural, =0 {даром} one {за {0} алмаз} other {за {0} алмазов}}\n"
+        "{0} ({1} left)\t{0} (осталось {1, plural, one {{1}} other}\n");
+    const std::pair<const char*, const char*> cases[] = {
+        {"+1 coins", "+1 монета!"},
+        {"+3 coins", "+3 монеты!"},
+        {"+5 coins", "+5 монет!"},
+        {"+11 coins", "+11 монет!"},
+        {"+21 coins", "+21 монета!"},
+        {"+1,234 coins", "+1,234 монеты!"},
+        {"+1.5 coins", "+1.5 монеты!"},
+        {"+many coins", "+many монеты!"},
+        {"Open it for 0 gems", "Открыть даром"},
+        {"Open it for 1 gems", "Открыть за 1 алмаз"},
+        {"Open it for 7 gems", "Открыть за 7 алмазов"},
+        // Forms written wrong stay as they are.
+        {"Back (2 left)", "Back (осталось {1, plural, one {2} other}"},
+    };
+    for (const auto& [english, russian] : cases) EXPECT_EQ(table.Translate(english), russian) << english;
+    Locale::SetLanguage("en");
+}
+
 TEST(LocTest, FollowsTheDeviceUntilALanguageIsChosen) {
     Device().info.language = "de";
     EXPECT_EQ(Loc::Current(), "de");

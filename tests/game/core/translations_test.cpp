@@ -184,5 +184,34 @@ TEST(TranslationFormats, DatesAndGroupedNumbersFollowTheLanguage) {
     }
 }
 
+TEST(TranslationFormats, CountedWordsAgreeWithTheirNumbersAndColonsAreSetAsTheLanguageWrites) {
+    struct Case {
+        std::string_view code;
+        std::string shown;
+        std::string_view expected;
+    };
+    const auto in = [](std::string_view code, auto make) {
+        Loc::Set(code);
+        return make();
+    };
+    const Case cases[] = {
+        {"ru", in("ru", [] { return Loc::PlusCoins(1); }), "+1 монета"},
+        {"ru", in("ru", [] { return Loc::PlusCoins(3); }), "+3 монеты"},
+        {"ru", in("ru", [] { return Loc::PlusCoins(25); }), "+25 монет"},
+        {"ru", in("ru", [] { return Loc::PlusGems(21); }), "+21 алмаз"},
+        {"ru", in("ru", [] { return Loc::T("Upgrade Zark for 1 coins? (upgrade 1 of 9)"); }),
+         "Улучшить: Zark за 1 монету? (улучшение 1 из 9)"},
+        {"ru", in("ru", [] { return Loc::T("Clear 2 enemy camp 0/2"); }), "Разгроми 2 вражеских лагеря 0/2"},
+        {"fr", in("fr", [] { return Loc::PlusCoins(1); }), "+1 pièce"},
+        {"fr", in("fr", [] { return Loc::PlusGems(30); }), "+30 gemmes"},
+        {"de", in("de", [] { return Loc::PlusGems(1); }), "+1 Juwel"},
+        {"en", in("en", [] { return Loc::T("Locked") + Loc::Colon(); }), "Locked: "},
+        {"fr", in("fr", [] { return Loc::T("Locked") + Loc::Colon(); }), "Verrouillé\u00A0: "},
+        {"fr", in("fr", [] { return Loc::T("Lv 3") + " " + Loc::T("Day 7 gift"); }), "Niv. 3 Cadeau du jour 7"},
+        {"ru", in("ru", [] { return Loc::T("Lv 12") + Loc::Colon(); }), "Ур. 12: "},
+    };
+    for (const auto& [code, shown, expected] : cases) EXPECT_EQ(shown, expected) << code;
+}
+
 }  // namespace
 }  // namespace vandrel

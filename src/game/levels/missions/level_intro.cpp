@@ -37,7 +37,7 @@ std::string Hint(const LevelItem* level, const MissionDirector* mission) {
                Loc::T(Format("Stars: finish, gold time {0}, bonus: {1}", MissionRules::Clock(mission->Par()),
                              mission->Texts().bonus));
     }
-    return level && !level->description.empty() ? Loc::T("Hint") + ": " + Loc::T(Trim(level->description)) : "";
+    return level && !level->description.empty() ? Loc::T("Hint") + Loc::Colon() + Loc::T(Trim(level->description)) : "";
 }
 
 }  // namespace

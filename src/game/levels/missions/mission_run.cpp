@@ -112,8 +112,8 @@ void MissionDirector::WriteLines() const {
     const std::string status = BonusMet()             ? Colored(kGood, Loc::T("OK"))
                                : kind == Kind::Ambush ? Colored(kGold, Loc::T("to do"))
                                                       : Colored(kBad, Loc::T("missed"));
-    OpenWorldHud::SetLine(bonusLine,
-                          Format("{0}: {1}{2}   {3}", Loc::T("Bonus"), Loc::T(Texts().bonus), BonusProgress(), status));
+    OpenWorldHud::SetLine(bonusLine, Format("{0}{1}{2}{3}   {4}", Loc::T("Bonus"), Loc::Colon(), Loc::T(Texts().bonus),
+                                            BonusProgress(), status));
 }
 
 std::string MissionDirector::BonusProgress() const {

@@ -163,7 +163,7 @@ void DragonPassPanel::Say(std::string message, Color color) {
 
 void DragonPassPanel::ShowSeasonLine() {
     const std::string season =
-        Loc::T(Format("Season {0}", DragonPass::SeasonNumber())) + ": " + Loc::T(DragonPass::SeasonName());
+        Loc::T(Format("Season {0}", DragonPass::SeasonNumber())) + Loc::Colon() + Loc::T(DragonPass::SeasonName());
     const std::string end = Loc::T(Format("Ends in {0}", TimeLeftText(DragonPass::SeasonLeft())));
     status->color = TextCol();
     status->text = RichText::Colored(season, GoldCol) + "\n" + RichText::Aside(end, Muted(), 85);

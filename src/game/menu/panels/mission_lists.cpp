@@ -20,9 +20,7 @@ constexpr std::string_view kGem = "icon_color_gem_00_l";
 
 std::string Dotted(std::string_view left, std::string_view right) { return Format("{0}  ·  {1}", left, right); }
 
-std::string PayText(int coins, int gems) {
-    return Format("+{0} {1}  +{2} {3}", coins, Loc::T("coins"), gems, Loc::T("gems"));
-}
+std::string PayText(int coins, int gems) { return Loc::PlusCoins(coins) + "  " + Loc::PlusGems(gems); }
 
 std::string_view KindIcon(Daily::Kind kind) {
     switch (kind) {

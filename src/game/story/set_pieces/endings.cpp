@@ -84,7 +84,7 @@ void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
 
     const std::string skin =
         firstTime && !reached.skin.empty() ? "  " + Loc::T(Format("{0} skin unlocked!", reached.skin)) : "";
-    OpenWorldMap::Announce(Loc::T("Ending") + ": " + Loc::T(reached.title) + skin, kEndingBanner);
+    OpenWorldMap::Announce(Loc::T("Ending") + Loc::Colon() + Loc::T(reached.title) + skin, kEndingBanner);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
 }
 

@@ -50,8 +50,9 @@ void OpenWorldBossRush::Fight() {
 
 void OpenWorldBossRush::TakeBreak() {
     if (IsDue(breakTimer, kBreakSeconds)) return SpawnNext();
-    OpenWorldHud::SetLine(hud, vandrel::Format("{0}   {1}: {2} ({3})   {4}", Loc::T("BOSS RUSH"), Loc::T("Next"),
-                                               Loc::T(Bosses[beaten].name), CeilToInt(breakTimer), Format(time)));
+    OpenWorldHud::SetLine(
+        hud, vandrel::Format("{0}   {1}{2}{3} ({4})   {5}", Loc::T("BOSS RUSH"), Loc::T("Next"), Loc::Colon(),
+                             Loc::T(Bosses[beaten].name), CeilToInt(breakTimer), Format(time)));
     OpenWorldHud::SetBar(hud, -1);
 }
 
@@ -91,9 +92,9 @@ void OpenWorldBossRush::Win() {
     Wallet::Pay(coins, gems);
     DragonPass::AddXp(kPassXp, "Boss rush");
 
-    std::string result = vandrel::Format("{0}  {1}{2}   +{3} {4}", Loc::T("All bosses defeated!"), Format(time),
-                                         newBest ? "  " + Loc::T("NEW BEST!") : "", coins, Loc::T("coins"));
-    if (gems > 0) result += vandrel::Format(" +{0} {1}", gems, Loc::T("gems"));
+    std::string result = vandrel::Format("{0}  {1}{2}   {3}", Loc::T("All bosses defeated!"), Format(time),
+                                         newBest ? "  " + Loc::T("NEW BEST!") : "", Loc::PlusCoins(coins));
+    if (gems > 0) result += " " + Loc::PlusGems(gems);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::RaceFinish);
     End(std::move(result));
 }

@@ -152,8 +152,8 @@ void OpenWorldElites::Defeated(int i) {
     Wallet::Pay(elite.coins, gems);
     CombatSteps::OfferDoubleCoins(elite.coins);
     DragonPass::AddXp(kPassXp, "Elite");
-    OpenWorldMap::Announce(Format("{0}: {1}!  +{2} {3} +{4} {5}", Loc::T("Elite defeated"), Loc::T(elite.name),
-                                  elite.coins, Loc::T("coins"), gems, Loc::T("gems")),
+    OpenWorldMap::Announce(Format("{0}{1}{2}!  {3} {4}", Loc::T("Elite defeated"), Loc::Colon(), Loc::T(elite.name),
+                                  Loc::PlusCoins(elite.coins), Loc::PlusGems(gems)),
                            kResultSeconds);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::CampCleared);
     GameEvents::ModeResult("elite", elite.name, static_cast<float>(Kills()));
@@ -167,7 +167,8 @@ void OpenWorldElites::ShowNearest(Vec3 player) const {
     const Visit* nearest = std::ranges::min_element(visits, {}, distanceTo);
     if (distanceTo(*nearest) >= kLineDistance) return OpenWorldHud::SetLine(line, {});
 
-    CombatSteps::ShowLine(line, Loc::T("Elite") + ": " + Loc::T(Elites[nearest - visits.data()].name), kLineColor);
+    CombatSteps::ShowLine(line, Loc::T("Elite") + Loc::Colon() + Loc::T(Elites[nearest - visits.data()].name),
+                          kLineColor);
     OpenWorldHud::SetBar(line, nearest->animal->health.Fraction(), kBarColor);
 }
 

@@ -253,9 +253,9 @@ void OpenWorldEncounters::Succeed() {
     Preferences::StoreInt(WorldFlags::kEncounters, Total() + 1);
     DragonPass::AddXp(kPassXp, "Encounter");
     OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
-    OpenWorldMap::Announce(Format("{0}  +{1} {2} +{3} {4}", Loc::T(rules.success), rules.coins, Loc::T("coins"),
-                                  rules.gems, Loc::T("gems")),
-                           kBannerSeconds);
+    OpenWorldMap::Announce(
+        Format("{0}  {1} {2}", Loc::T(rules.success), Loc::PlusCoins(rules.coins), Loc::PlusGems(rules.gems)),
+        kBannerSeconds);
 }
 
 void OpenWorldEncounters::End() {

@@ -131,14 +131,14 @@ void OpenWorldSeasons::Collect(int index) {
 
     const std::string allFoundKey = keyPrefix + "all";
     if (found < Total() || Preferences::GetFlag(allFoundKey)) {
-        HudToast::Show(Format("{0} {1}/{2}  +{3} {4}", Loc::T(HuntOf(season).toastNoun), found, Total(), coinsPerFind,
-                              Loc::T("coins")),
-                       3);
+        HudToast::Show(
+            Format("{0} {1}/{2}  {3}", Loc::T(HuntOf(season).toastNoun), found, Total(), Loc::PlusCoins(coinsPerFind)),
+            3);
     } else {
         Preferences::SetFlag(allFoundKey, true);
         Wallet::Pay(0, allFoundGems);
         DragonPass::AddXp(kAllFoundXp, "Seasonal event");
-        OpenWorldMap::Announce(Format("{0}  +{1} {2}", Loc::T("You found them all!"), allFoundGems, Loc::T("gems")), 5);
+        OpenWorldMap::Announce(Loc::T("You found them all!") + "  " + Loc::PlusGems(allFoundGems), 5);
     }
     Preferences::Save();
 }

@@ -119,9 +119,8 @@ void OpenWorldWildlife::Feed(Creature& player, bool glowing) const {
                        3.5f);
         return;
     }
-    HudToast::Show(
-        Loc::T("Good hunt! Health and stamina restored") + Format("  +{0} {1}", coinsPerHunt * worth, Loc::T("coins")),
-        2.5f);
+    HudToast::Show(Loc::T("Good hunt! Health and stamina restored") + "  " + Loc::PlusCoins(coinsPerHunt * worth),
+                   2.5f);
     GameAudio::Hit(false);
     Haptics::Pulse(30);
 }
@@ -146,7 +145,7 @@ void OpenWorldWildlife::MoveWisp(Vec3 player) {
     const Vec3 away = wisp->Position() - player;
     if (Length(away) < kWispCaughtWithin) {
         Wallet::Pay(0, kWispGems);
-        HudToast::Show(Format("{0}  +{1} {2}", Loc::T("Wisp caught!"), kWispGems, Loc::T("gems")), 2.5f);
+        HudToast::Show(Loc::T("Wisp caught!") + "  " + Loc::PlusGems(kWispGems), 2.5f);
         OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
         return wisp->DestroyNow();
     }

@@ -40,8 +40,8 @@ std::string FreePictureName() {
 std::string Congratulate(const std::vector<PhotoChallenges::Challenge>& completed) {
     int gems = 0;
     for (const PhotoChallenges::Challenge& challenge : completed) gems += challenge.gems;
-    return Format("{0}: {1}!  +{2} {3}", Loc::T("Photo challenge complete"), Loc::T(completed.front().name), gems,
-                  Loc::T("gems"));
+    return Format("{0}{1}{2}!  {3}", Loc::T("Photo challenge complete"), Loc::Colon(), Loc::T(completed.front().name),
+                  Loc::PlusGems(gems));
 }
 
 }  // namespace

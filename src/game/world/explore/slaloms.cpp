@@ -142,8 +142,8 @@ void Slaloms::Finish() {
     const int coins = (isBest ? kBestCoins : kRepeatCoins) * EventsCalendar::SlalomMultiplier();
     Wallet::Pay(coins);
     DragonPass::AddXp(kPassXp, "Slalom");
-    End(Loc::T(Format("Slalom done: {0:0.0}s", runTime)) + (isBest ? "  " + Loc::T("New best!") : "") +
-        Format("  +{0} {1}", coins, Loc::T("coins")));
+    End(Loc::T(Format("Slalom done: {0:0.0}s", runTime)) + (isBest ? "  " + Loc::T("New best!") : "") + "  " +
+        Loc::PlusCoins(coins));
 }
 
 void Slaloms::End(const std::string& message) {

@@ -196,11 +196,11 @@ void WorldMapPage::UpdateInfo(const OpenWorldAtlas& atlas) {
         lines.push_back(Format("<b>{0}</b>", Loc::T(map->CurrentRegion())));
     lines.push_back(Loc::T(Format("Explored: {0}%", RoundToInt(atlas.ExploredPercent()))));
     if (const auto story = ActiveStory(); story && !story->objective.empty())
-        lines.push_back(Format("<color=#FFD27A>{0}: {1}</color>", Loc::T("Story"), story->objective));
+        lines.push_back(Format("<color=#FFD27A>{0}{1}{2}</color>", Loc::T("Story"), Loc::Colon(), story->objective));
     if (atlas.HasWaypoint()) {
         const Creature* player = OpenWorldPlacement::FindPlayer();
-        lines.push_back(Format("<color=#66FFBF>{0}: {1} m</color>",
-                               Loc::T(atlas.WaypointLabel().empty() ? "Waypoint" : atlas.WaypointLabel()),
+        lines.push_back(Format("<color=#66FFBF>{0}{1}{2} m</color>",
+                               Loc::T(atlas.WaypointLabel().empty() ? "Waypoint" : atlas.WaypointLabel()), Loc::Colon(),
                                player ? RoundToInt(Distance(player->Position(), atlas.Waypoint())) : 0));
     }
     lines.emplace_back();

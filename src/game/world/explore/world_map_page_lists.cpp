@@ -92,7 +92,7 @@ void WorldMapPage::AddDailyRows() {
     for (int slot = 0; slot < std::ssize(today); ++slot) {
         const int target = today[slot].target;
         const bool done = Daily::DoneToday(slot);
-        Row({.title = Loc::T("Daily") + ": " + Loc::T(Daily::Describe(today[slot])),
+        Row({.title = Loc::T("Daily") + Loc::Colon() + Loc::T(Daily::Describe(today[slot])),
              .detail = done ? Loc::T("Done!") : Format("{0}/{1}", std::min(Daily::ProgressToday(slot), target), target),
              .done = done});
     }
@@ -125,7 +125,7 @@ void WorldMapPage::AddActivityRows(const Activities& activities) {
             quest.detail = Loc::T("Locked: clear raider camps first");
         } else {
             // A boss that other deeds wake says which.
-            quest.detail = Format("{0}: {1}", Loc::T("Locked"), Loc::T(boss->unlockHint));
+            quest.detail = Loc::T("Locked") + Loc::Colon() + Loc::T(boss->unlockHint);
         }
         Row(quest);
     }
