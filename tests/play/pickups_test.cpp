@@ -286,8 +286,11 @@ TEST_F(PickupsPlay, TheWinterFestivalSnowsEverywhereAndKeepsItsFindsIntoJanuary)
 
 TEST_F(PickupsPlay, TheLastGhostEggPaysGemsAndPassExperience) {
     Clock::Set(DateTime::Of(2026, 10, 27, 12));
-    for (int i = 0; i < 12; ++i) Preferences::SetFlag(Format("Season_ghost_2026_{0}", i), true);
+    for (int i = 0; i < 11; ++i) Preferences::SetFlag(Format("Season_ghost_2026_{0}", i), true);
     VisitQuietly();
+    ASSERT_EQ(ObjectsNamed("Ghost Egg").size(), 2u);
+    Touch(ObjectsNamed("Ghost Egg")[0]->Position());
+    EXPECT_TRUE(Shows("Ghost eggs 12/13  +100 coins"));
     const int gems = Wallet::Gems();
     const int xp = DragonPass::Xp();
     ASSERT_EQ(ObjectsNamed("Ghost Egg").size(), 1u);

@@ -87,6 +87,11 @@ TEST_F(WorldMapPlay, TheLastEggsLiberateARegionWhichPaysOnceEver) {
     Seconds(1);
     EXPECT_TRUE(Shows("Frostpeak  100%   Liberated!\nDiscovered 1/1  ·  Eggs 2/2  ·  Camps 1/1"));
     EXPECT_TRUE(Shows("Sunscorch Desert  85%   100%: +1500 coins +30 gems"));
+    Tap("Quests");
+    Seconds(1);
+    Drag({640, 200}, {640, 600}, 0.3);
+    Seconds(0.5);
+    EXPECT_TRUE(Shows("Raider camps\nAll cleared!"));
 }
 
 TEST_F(WorldMapPlay, StoryModeLiberatesNothingAndListsOnlyWhatRuns) {
