@@ -47,8 +47,8 @@ float SizeOf(const Object& body) {
     return skin ? Clamp(Length(skin->WorldBounds().HalfSize()), kSpeakerSizes.min, kSpeakerSizes.max) : kShapelessSize;
 }
 
-/// The bar is wider than the gap between the stick and the attack buttons, and lines often come during fights: it
-/// goes under the touch controls, so that every control stays in sight while a line shows.
+/// On a screen where even the shrunk bar is wider than the gap between the stick and the attack buttons, lines still
+/// come during fights: the bar goes under the touch controls, so that every control stays in sight while a line shows.
 void DrawUnderTouchControls(Object& bar, const Canvas& canvas) {
     const auto* touch = canvas.Owner().GetBelow<TouchPanel>(Inactive::Include);
     if (!touch) return;
