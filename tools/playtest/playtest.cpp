@@ -125,8 +125,11 @@ void Playtest::WriteHeard(const std::string& path) const {
 }
 
 void Playtest::HearLabels() {
-    for (const TextLabel* label : FindAll<TextLabel>()) {
-        if (!Trim(label->text).empty()) textsShown.insert(label->text);
+    // In another language the labels hold translations, which are no texts to translate.
+    if (Loc::IsEnglish()) {
+        for (const TextLabel* label : FindAll<TextLabel>()) {
+            if (!Trim(label->text).empty()) textsShown.insert(label->text);
+        }
     }
     // A text counts once a player can read it: when a label still shows it at the next reading. The on-screen
     // translator takes a few frames to find a new label.
