@@ -1,4 +1,5 @@
 #include "engine/scene/assets.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/progress/journal_data.h"
@@ -88,6 +89,15 @@ TEST_F(HomePlay, AfterTheStoryTheHatchlingsGreetHerOnceADayAndOneFliesAlong) {
     Begin();
     GoHome();
     EXPECT_EQ(Wallet::Coins(), coins + 200);
+}
+
+TEST_F(HomePlay, TheHatchlingsGreetHerInHerLanguage) {
+    Preferences::SetString(Loc::kKey, "fr");
+    StoryProgress::RecordStoryDone();
+    Preferences::SetString("Nest_LastVisit", "20260309");
+    Begin();
+    GoHome();
+    EXPECT_THAT(Until("Your hatchlings missed you!", 1), testing::Not(testing::HasSubstr("missed")));
 }
 
 TEST_F(HomePlay, ThePilotReachesEveryLoreStoneAndEachPaysOnce) {

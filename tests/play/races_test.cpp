@@ -1,4 +1,6 @@
+#include "engine/device/preferences.h"
 #include "engine/math/format.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/world/explore/open_world_race_mode.h"
@@ -175,6 +177,29 @@ TEST_F(RacesPlay, RaceModeIsFinishedByHerAndByTheRivals) {
     EXPECT_GE(Wallet::Coins(), coins + 100);
 
     UntilScene("MainMenu", 8);
+}
+
+// A result is put together from pieces, and each of them must reach the player in her own language.
+TEST_F(RacesPlay, TheResultsSpeakHerLanguage) {
+    Preferences::SetString(Loc::kKey, "de");
+    Begin();
+    const std::string ordinary = FlyCourse(0);
+    const std::string weekly = FlyCourse(Races().WeeklyCourse());
+    Begin();
+    const std::string weekDone = Until("Weekly event done", 16);
+
+    Begin(OpenWorldModes::Mode::Race);
+    auto& race = *Find<OpenWorldRaceMode>();
+    Until([&] { return race.Started(); }, 5, "the start");
+    while (!race.Finished()) {
+        const Ring* next = race.NextRing();
+        pilot.Repeat([&] { Through(*next); }, [&] { return race.NextRing() != next; }, 30, "reach the next ring");
+    }
+    const std::string place = FindObject("RaceMode UI")->GetBelow<TextLabel>()->text;
+
+    for (const std::string& said : {ordinary, weekly, weekDone, place}) {
+        EXPECT_THAT(said, Not(testing::ContainsRegex("[Ff]inished|coins|gems|NEW BEST|[Ww]eek")));
+    }
 }
 
 TEST_F(RacesPlay, ThePilotFinishesEachSlalom) {

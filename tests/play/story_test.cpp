@@ -180,6 +180,15 @@ TEST_F(StoryPlay, AnEndingPaysAndNamesItsSkinOnlyTheFirstTime) {
     }
 }
 
+TEST_F(StoryPlay, WithAllOfKaelsMemoriesTheEndingPointsToHisPeak) {
+    for (const StoryData::Quest& quest : StoryData::SideQuests()) StoryProgress::RecordSideDone(quest.id);
+    for (int orb = 0; orb < std::ssize(StoryData::Secrets()); ++orb) StoryData::RecordSecret(orb);
+    Begin(6);
+    RushTo(Kind::Ending);
+    StoryCinematic::Interrupt();
+    Until("The wind on Kael's peak is singing. As if it's calling me.", 40);
+}
+
 TEST_F(StoryPlay, SentriesPayWhenPassedAndAttackWhenNot) {
     Choose(0, 0, 0);
     Begin(5);

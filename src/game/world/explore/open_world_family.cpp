@@ -3,6 +3,7 @@
 #include "engine/device/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
+#include "game/core/loc.h"
 #include "game/core/model_tint.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
@@ -94,7 +95,8 @@ void OpenWorldFamily::OnUpdate() {
 
 void OpenWorldFamily::Greet() {
     Wallet::Pay(welcomeBackCoins);
-    HudToast::Show(Format("Your hatchlings missed you! They found {0} coins while you were away", welcomeBackCoins), 5);
+    HudToast::Show(
+        Loc::T(Format("Your hatchlings missed you! They found {0} coins while you were away", welcomeBackCoins)), 5);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Hatch);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/format.h"
 #include "game/core/best_time.h"
 #include "game/core/game_events.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
 #include "game/core/spawning.h"
 #include "game/core/wallet.h"
@@ -32,8 +33,14 @@ const T& EntryOrLast(const std::vector<T>& table, int index) {
     return table[std::min<std::size_t>(index, table.size() - 1)];
 }
 
-std::string Ordinal(int place) {
-    return place == 1 ? "1st" : place == 2 ? "2nd" : place == 3 ? "3rd" : Format("{0}th", place);
+/// Whole, since a language writes its places as its own words.
+std::string FinishedIn(int place) {
+    switch (place) {
+        case 1: return Loc::T("You finished 1st!");
+        case 2: return Loc::T("You finished 2nd!");
+        case 3: return Loc::T("You finished 3rd!");
+        default: return Loc::T(Format("You finished {0}th!", place));
+    }
 }
 
 }  // namespace
@@ -165,9 +172,10 @@ void OpenWorldRaceMode::FinishPlayer(int place) {
     const int coins = EntryOrLast(placeCoins, place - 1);
     Wallet::Pay(coins, place == 1 ? winGems : 0);
     const bool isBest = RecordBestTime(BestKey, raceTime) != TimeRecord::None;
-    OpenWorldHud::SetLine(
-        hud, Format("You finished {0}!  {1}{2}   +{3} coins{4}", Ordinal(place), MinutesAndSeconds(raceTime, 1),
-                    isBest ? "  NEW BEST!" : "", coins, place == 1 ? Format(" +{0} gems", winGems) : ""));
+    // Each piece is translated alone, since which of them a finish says varies.
+    const std::string pay = place == 1 ? Loc::T(Format("+{0} coins +{1} gems", coins, winGems)) : Loc::PlusCoins(coins);
+    OpenWorldHud::SetLine(hud, FinishedIn(place) + "  " + MinutesAndSeconds(raceTime, 1) +
+                                   (isBest ? "  " + Loc::T("NEW BEST!") : "") + "   " + pay);
     OpenWorldSfx::Play(Sound::RaceFinish);
     RunAfter(kReturnSeconds, [this] { Scenes::Load(menuScene); });
 }

@@ -4,6 +4,7 @@
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
 #include "game/core/control_options.h"
+#include "game/core/loc.h"
 #include "game/ui/open_world_hud.h"
 #include "game/world/combat/combat_steps.h"
 #include "game/world/open_world_map.h"
@@ -92,9 +93,9 @@ void OpenWorldRingRaces::BuildWeeklyCourse(Object& parent) {
 }
 
 void OpenWorldRingRaces::AnnounceWeeklyCourse() const {
-    const std::string invitation = Format("WEEKLY EVENT: a new race (pink start ring). Beat {0} for {1} gems!",
-                                          MinutesAndSeconds(courses.back().goldTime, 1), weeklyGoldGems);
-    OpenWorldMap::Announce(WeeklyGoldDone() ? "Weekly event done! A new course comes next week" : invitation,
+    const std::string invitation = Loc::T(Format("WEEKLY EVENT: a new race (pink start ring). Beat {0} for {1} gems!",
+                                                 MinutesAndSeconds(courses.back().goldTime, 1), weeklyGoldGems));
+    OpenWorldMap::Announce(WeeklyGoldDone() ? Loc::T("Weekly event done! A new course comes next week") : invitation,
                            kAnnouncementSeconds);
 }
 

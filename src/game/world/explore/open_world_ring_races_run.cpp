@@ -1,5 +1,6 @@
 #include "engine/math/format.h"
 #include "game/core/best_time.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/progress/dragon_pass.h"
 #include "game/progress/world_flags.h"
@@ -22,13 +23,14 @@ bool IsFirstTime(const std::string& key) {
     return true;
 }
 
-/// What a finish says of its time and of the coins that a first one pays.
+/// What a finish says beside its time: a new best, and the coins that a first one pays. Which pieces a result holds
+/// varies, so each is translated alone.
 std::string SettleTime(float seconds, const std::string& bestKey, const std::string& doneKey, int coins) {
-    std::string text = MinutesAndSeconds(seconds, 1);
-    if (RecordBestTime(bestKey, seconds) == TimeRecord::Better) text += "  NEW BEST!";
+    std::string text;
+    if (RecordBestTime(bestKey, seconds) == TimeRecord::Better) text += "  " + Loc::T("NEW BEST!");
     if (IsFirstTime(doneKey)) {
         Wallet::Pay(coins);
-        text += Format("  +{0} coins", coins);
+        text += "  " + Loc::PlusCoins(coins);
     }
     return text;
 }
@@ -101,24 +103,25 @@ void OpenWorldRingRaces::Finish() {
 std::string OpenWorldRingRaces::SettleOrdinary() const {
     const auto key = [this](std::string_view prefix) { return WorldFlags::Numbered(prefix, *active); };
     std::string message =
-        "Finished! " + SettleTime(raceTime, key(WorldFlags::kCourseBest), key(WorldFlags::kRaceDone), firstFinishCoins);
+        Loc::T(Format("Finished! {0}", MinutesAndSeconds(raceTime, 1))) +
+        SettleTime(raceTime, key(WorldFlags::kCourseBest), key(WorldFlags::kRaceDone), firstFinishCoins);
     if (raceTime <= courses[*active].goldTime && IsFirstTime(key(WorldFlags::kRaceGold))) {
         Wallet::Pay(0, goldGems);
-        message += Format("  GOLD! +{0} gems", goldGems);
+        message += "  " + Loc::T(Format("GOLD! +{0} gems", goldGems));
     }
     return message;
 }
 
 std::string OpenWorldRingRaces::SettleWeekly() const {
     const float goldTime = courses[*active].goldTime;
-    std::string message =
-        "Weekly race finished! " + SettleTime(raceTime, WeeklyKey("Best"), WeeklyKey("Done"), weeklyFinishCoins);
+    std::string message = Loc::T(Format("Weekly race finished! {0}", MinutesAndSeconds(raceTime, 1))) +
+                          SettleTime(raceTime, WeeklyKey("Best"), WeeklyKey("Done"), weeklyFinishCoins);
     if (raceTime > goldTime) {
-        message += Format("  (gold is {0})", MinutesAndSeconds(goldTime, 1));
+        message += "  " + Loc::T(Format("(gold is {0})", MinutesAndSeconds(goldTime, 1)));
     } else if (IsFirstTime(WeeklyKey("Gold"))) {
         Wallet::Pay(0, weeklyGoldGems);
         DragonPass::AddXp(weeklyPassXp, "Weekly event");
-        message += Format("  WEEKLY GOLD! +{0} gems", weeklyGoldGems);
+        message += "  " + Loc::T(Format("WEEKLY GOLD! +{0} gems", weeklyGoldGems));
     }
     return message;
 }
