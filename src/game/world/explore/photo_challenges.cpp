@@ -98,6 +98,7 @@ bool Done(const Challenge& challenge) { return Preferences::GetFlag(Key(challeng
 int DoneCount() { return static_cast<int>(std::ranges::count_if(kAll, Done)); }
 
 std::vector<Challenge> Check(const Camera* camera) {
+    const Wallet::Transaction together;
     std::vector<Challenge> completed;
     for (const Challenge& challenge : kAll) {
         bool shown = false;
