@@ -32,5 +32,7 @@ fi
 suites=$(grep -ho '^TEST[_FP]*(\w*' "$root"/tests/play/*.cpp | sed 's/.*(//' | sort -u | paste -sd '|')
 VANDREL_HEAR="$heard/play" ctest --test-dir "$root/build/release" -j "${JOBS:-3}" -R "^(.*/)?($suites)\." \
     --timeout 1800 >/dev/null || echo "Some playtests failed: their texts still count" >&2
-"$root/tools/loc/catalogue.py" "$heard"/*.txt "$heard"/play/*.txt "$heard"/in-*/*.txt >"$root/assets/Localization/en.keys"
+# Written aside first, so that a failure leaves the catalogue as it was.
+"$root/tools/loc/catalogue.py" "$heard"/*.txt "$heard"/play/*.txt "$heard"/in-*/*.txt >"$heard/en.keys"
+mv "$heard/en.keys" "$root/assets/Localization/en.keys"
 wc -l "$root/assets/Localization/en.keys"
