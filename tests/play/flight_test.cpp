@@ -1,4 +1,5 @@
 #include "content/scenes/open_world/open_world_places.h"
+#include "engine/runtime.h"
 #include "engine/scene/assets.h"
 #include "game/core/control_options.h"
 #include "game/core/open_world_placement.h"
@@ -44,6 +45,30 @@ TEST_F(FlightPlay, MovingOffAfterLookingAroundGoesWhereTheCameraLooks) {
         EXPECT_LT(std::abs(DeltaAngle(Find<OrbitCamera>()->horizontal.value, aimed)), 8) << flying;
         Hold(Key::W, false);
     }
+}
+
+TEST_F(FlightPlay, TheCameraSwingsRoundATurnEvenlyWhenFramesComeUnevenly) {
+    Begin();
+    Pilot::Dragon().Teleport(WithY(Pilot::Dragon().Position(), 300));
+    Pilot::Dragon().Fly();
+    Hold(Key::W);
+    Hold(Key::D);
+    const auto step = [](int frame) {
+        const float seconds = frame % 3 ? 0.012f : 0.035f;
+        Runtime::Step(seconds);
+        return seconds;
+    };
+    for (int frame = 0; frame < 240; ++frame) step(frame);
+    const OrbitCamera& rig = *Find<OrbitCamera>();
+    std::vector<float> rates;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = rig.horizontal.value;
+        const float seconds = step(frame);
+        rates.push_back((rig.horizontal.value - before) / seconds);
+    }
+    const auto [slowest, fastest] = std::ranges::minmax(rates);
+    EXPECT_GT(slowest, 80);
+    EXPECT_LT(fastest - slowest, 1);
 }
 
 TEST_F(FlightPlay, ThePilotFliesToEachRegionAndLands) {

@@ -38,6 +38,18 @@ constexpr float MoveTowards(float from, float to, float maxStep) { return from +
 /// `t`.
 inline float Damping(float rate, float seconds) { return 1 - std::exp(-rate * seconds); }
 
+/// Where a follower that closes on its target at `rate` per second ends a frame in which the target went from `from`
+/// to `to` at a steady pace. Unlike a Lerp by Damping, which lets it fall further behind in long frames than in short
+/// ones, it trails a steadily moving target by the same amount at any frame rate.
+template <class T>
+T Chase(T follower, T from, T to, float rate, float seconds) {
+    const float decay = std::exp(-rate * seconds);
+    const float closing = rate * seconds;
+    // The share of this frame's travel still to make up: (1 - decay) / closing, which tends to 1 as closing does.
+    const float behind = closing > 1e-4f ? (1 - decay) / closing : 1 - closing / 2;
+    return to - ((from - follower) * decay + (to - from) * behind);
+}
+
 /// Wraps `x` into 0..length.
 inline float Repeat(float x, float length) { return Clamp(x - std::floor(x / length) * length, 0, length); }
 /// Runs from 0 to `length` and back.
@@ -45,6 +57,11 @@ inline float PingPong(float x, float length) { return length - std::abs(Repeat(x
 /// The shortest turn between two angles, in -180..180 degrees.
 inline float DeltaAngle(float from, float to) { return Repeat(to - from + 180, 360) - 180; }
 inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+/// Chase for angles in degrees, along the shorter ways. The follower keeps its number of whole turns.
+inline float ChaseAngle(float follower, float from, float to, float rate, float seconds) {
+    const float start = DeltaAngle(follower, from);
+    return follower + Chase(0.0f, start, start + DeltaAngle(from, to), rate, seconds);
+}
 inline float MoveTowardsAngle(float from, float to, float maxStep) {
     return from + Clamp(DeltaAngle(from, to), -maxStep, maxStep);
 }

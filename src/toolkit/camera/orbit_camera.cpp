@@ -51,8 +51,8 @@ void OrbitCamera::OnLateUpdate() {
 
 void OrbitCamera::Reset(Creature& creature) {
     followed = creature;
-    pivot = creature.Center();
-    horizontal.value = creature.Yaw();
+    pivot = followedCenter = creature.Center();
+    horizontal.value = followedYaw = creature.Yaw();
     settledAxes = {horizontal.value, vertical.value};
     secondsUntouched = settleDelay;
     aimedByHand = false;
@@ -81,17 +81,19 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
     // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
     if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;
     if (!aimedByHand) {
-        horizontal.value = LerpAngle(horizontal.value, creature.Yaw(), Damping(kSettleRate * pull, seconds));
+        horizontal.value = ChaseAngle(horizontal.value, followedYaw, creature.Yaw(), kSettleRate * pull, seconds);
     }
+    followedYaw = creature.Yaw();
     vertical.value = Lerp(vertical.value, 0.5f, Damping(kLevelRate * pull, seconds));
     settledAxes = {horizontal.value, vertical.value};
 }
 
 void OrbitCamera::Follow(const Creature& creature, float seconds) {
     const Vec3 center = creature.Center();
-    pivot = WithY(Lerp(pivot, center, Damping(kFollowRate, seconds)),
-                  Lerp(pivot.y, center.y, Damping(kHeightFollowRate, seconds)));
+    pivot = WithY(Chase(pivot, followedCenter, center, kFollowRate, seconds),
+                  Chase(pivot.y, followedCenter.y, center.y, kHeightFollowRate, seconds));
     pivot = center + ClampLength(pivot - center, kLongestLag);
+    followedCenter = center;
 
     const float fromBehind = std::cos(Radians(DeltaAngle(horizontal.value, creature.Yaw())));
     const float pitch = creature.Motion().pitch;

@@ -61,6 +61,9 @@ private:
     Vec3 KeepClear(Vec3 from, Vec3 wanted, float seconds);
 
     Ref<Creature> followed;
+    /// Where the creature's centre and yaw were last frame: the rig trails her by the same at any frame rate.
+    Vec3 followedCenter{};
+    float followedYaw = 0;
     Vec3 pivot{};
     Vec2 settledAxes{};
     float secondsUntouched = 0;

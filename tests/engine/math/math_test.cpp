@@ -30,6 +30,28 @@ TEST(Math, RoundingSendsHalvesToEvenAndSaturates) {
     EXPECT_EQ(RoundToInt(kNaN), 0);
 }
 
+TEST(Math, AChaserTrailsASteadyTargetByTheSameAtAnyFrameRate) {
+    constexpr float kSpeed = 90;
+    constexpr float kRate = 3.6f;
+    for (const auto& frames : {std::pair(1 / 60.0f, 1 / 60.0f), std::pair(0.012f, 0.05f)}) {
+        float target = 170;
+        float follower = target;
+        float angle = follower;
+        for (int frame = 0; frame < 400; ++frame) {
+            const float seconds = frame % 2 ? frames.first : frames.second;
+            const float from = std::exchange(target, target + kSpeed * seconds);
+            follower = Chase(follower, from, target, kRate, seconds);
+            angle = ChaseAngle(angle, DeltaAngle(0, from), DeltaAngle(0, target), kRate, seconds);
+            if (frame > 300) {
+                ASSERT_NEAR(target - follower, kSpeed / kRate, kTolerance) << frames.second;
+            }
+        }
+        // Round and round the wrap, it counts its turns as it goes.
+        EXPECT_NEAR(angle, follower, 0.01f);
+    }
+    EXPECT_EQ(Chase(4.0f, 7.0f, 7.0f, 3, 0), 4);
+}
+
 TEST(Math, SeededSequencesNeverChange) {
     SeededRandom random(42);
     EXPECT_NEAR(random.Sample(), 0.6681064659, 1e-9);
