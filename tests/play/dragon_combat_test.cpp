@@ -41,6 +41,22 @@ TEST_F(DragonCombatPlay, TheCameraKeepsALockedTargetFarBelowInThePicture) {
     EXPECT_GT(RectOf(*FindObject("Lock-On Marker")).ScreenBox().Center().y, 120);
 }
 
+TEST_F(DragonCombatPlay, HerBodyNeverHidesAFoeAtHerJaws) {
+    for (const bool flying : {false, true}) {
+        Begin();
+        if (flying) {
+            Dragon().Teleport({0, 40, 0});
+            Dragon().Fly();
+        }
+        const Vec3 ahead = Dragon().Position() + Vec3(0, 0, 9);
+        const Creature& foe = AddDummy(flying ? ahead : WithY(ahead, 0));
+        Seconds(2);
+        const Vec3 center = Dragon().Center();
+        const Vec3 sight = ClosestOnSegment(center, FindObject("Main Camera")->Position(), foe.Center());
+        EXPECT_GT(Distance(sight, center), Dragon().Radius() * 1.5f) << flying;
+    }
+}
+
 TEST_F(DragonCombatPlay, ALockedFireballFollowsATargetThatMovesAside) {
     Begin();
     Creature& raider = AddDummy({0, 0, 120});

@@ -3,6 +3,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "toolkit/creature/creature_input.h"
+#include "toolkit/creature/damage.h"
 #include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
@@ -15,6 +16,7 @@ constexpr float kSettleRate = 3.6f;
 constexpr float kLevelRate = 1.2f;
 constexpr float kTiltRate = 4;
 constexpr float kBoomReturnRate = 2.5f;
+constexpr float kFramingRate = 3;
 
 constexpr float kLongestLag = 5;
 constexpr float kTeleportDistance = 40;
@@ -30,6 +32,14 @@ constexpr float kLandClearance = 1.3f;
 constexpr float kAimReached = 3;
 /// A push of the turning control beyond this steers by hand.
 constexpr float kSteerPush = 0.1f;
+/// A foe further than this many degrees from where the rig looks is not in the picture to be hidden.
+constexpr float kFramedYaw = 70;
+/// The share of the way to a close foe by which the rig looks past her.
+constexpr float kFoeFocusShare = 0.45f;
+constexpr float kFoeSearchSeconds = 0.25f;
+
+/// Metres between the edges of two bodies.
+float Gap(const Creature& a, const Creature& b) { return Distance(a.Center(), b.Center()) - a.Radius() - b.Radius(); }
 
 }  // namespace
 
@@ -42,10 +52,13 @@ void OrbitCamera::OnLateUpdate() {
     Look(seconds);
     Settle(*creature, seconds);
     Follow(*creature, seconds);
+    FrameCloseFoe(*creature, seconds);
 
     const float scale = creature->Owner().Scale().y;
-    const Vec3 focus = pivot + kUp * (kLookHeight * scale);
-    const Vec3 position = KeepClear(creature->Center(), pivot + Boom(scale), seconds);
+    const Vec3 focus = pivot + kUp * (kLookHeight * scale) + foeOffset * (kFoeFocusShare * framing);
+    // Over her right shoulder, always the same one, so that the picture never flips from side to side.
+    const Vec3 shoulder = YawRotation(horizontal.value) * Vec3(closeFoeAside, closeFoeRise, 0) * (scale * framing);
+    const Vec3 position = KeepClear(creature->Center(), pivot + Boom(scale) + shoulder, seconds);
     Owner().SetPose(position, LookRotation(focus - position));
 }
 
@@ -58,6 +71,8 @@ void OrbitCamera::Reset(Creature& creature) {
     aimedByHand = false;
     tilt = 0;
     boomShare = 1;
+    framing = 0;
+    closeFoe = nullptr;
 }
 
 void OrbitCamera::Look(float seconds) {
@@ -99,6 +114,31 @@ void OrbitCamera::Follow(const Creature& creature, float seconds) {
     const float pitch = creature.Motion().pitch;
     const float wanted = pitch * (pitch > 0 ? kDiveTiltShare : kClimbTiltShare) * fromBehind;
     tilt = Lerp(tilt, wanted, Damping(kTiltRate, seconds));
+}
+
+Creature* OrbitCamera::CloseFoe(const Creature& creature) const {
+    Creature* closest = nullptr;
+    for (const DamageReceiver* receiver : DamageReceiver::OpenTo(&creature)) {
+        Creature& other = receiver->Victim();
+        const float yaw = std::abs(DeltaAngle(horizontal.value, YawOf(other.Center() - creature.Center())));
+        if (other.side == Side::Neutral || yaw > kFramedYaw || Gap(creature, other) > closeFoeRange) continue;
+        if (!closest || Gap(creature, other) < Gap(creature, *closest)) closest = &other;
+    }
+    return closest;
+}
+
+void OrbitCamera::FrameCloseFoe(const Creature& creature, float seconds) {
+    foeSearchSeconds -= seconds;
+    if (foeSearchSeconds <= 0 || IsDead(closeFoe)) {
+        foeSearchSeconds = kFoeSearchSeconds;
+        closeFoe = CloseFoe(creature);
+    }
+    float wanted = 0;
+    if (!IsDead(closeFoe)) {
+        wanted = SmoothStep(closeFoeRange, closeFoeRange * 0.4f, Gap(creature, *closeFoe));
+        foeOffset = Lerp(foeOffset, closeFoe->Center() - pivot, Damping(kFramingRate, seconds));
+    }
+    framing = Lerp(framing, wanted, Damping(kFramingRate, seconds));
 }
 
 Vec3 OrbitCamera::Boom(float scale) const {

@@ -43,6 +43,12 @@ public:
     Axis vertical{0.5f, 1.3f};
     Lens lens;
     float settleDelay = 1.1f;  ///< Seconds.
+    /// With a foe this close in the picture, in metres between the bodies' edges, the rig rises over her back and looks
+    /// past her, so that her body does not hide what she fights.
+    float closeFoeRange = 14;
+    /// Metres up and to the right, at the closest, for a creature of scale 1.
+    float closeFoeRise = 5;
+    float closeFoeAside = 3.5f;
 
     /// Goes straight behind the creature, without easing.
     void Snap() { followed = nullptr; }
@@ -57,6 +63,8 @@ private:
     void Look(float seconds);
     void Settle(const Creature& creature, float seconds);
     void Follow(const Creature& creature, float seconds);
+    Creature* CloseFoe(const Creature& creature) const;
+    void FrameCloseFoe(const Creature& creature, float seconds);
     Vec3 Boom(float scale) const;
     Vec3 KeepClear(Vec3 from, Vec3 wanted, float seconds);
 
@@ -72,6 +80,11 @@ private:
     float tilt = 0;
     /// The share of the boom that scenery leaves free.
     float boomShare = 1;
+    Ref<Creature> closeFoe;
+    float foeSearchSeconds = 0;
+    /// 0 with no foe close, 1 with one at hand; and the way to it from the pivot.
+    float framing = 0;
+    Vec3 foeOffset{};
 };
 
 /// Gives the camera on its object the pose and lens of the scene's orbit rig. Disable it to take the camera over.
