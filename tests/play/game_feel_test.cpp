@@ -171,6 +171,45 @@ TEST_F(GameFeelPlay, SlowsNeverCompoundAndTheStrongestHoldsToTheEnd) {
     EXPECT_EQ(enemy.tempo, 1);
 }
 
+TEST_F(GameFeelPlay, ASlowedFoeWearsFrostAndAStunnedOneSeesStarsUntilTheThaw) {
+    Begin();
+    Creature& enemy = Dummy(20);
+    const auto skins = enemy.Owner().GetAllBelow<SkinnedMeshRenderer>();
+    ASSERT_FALSE(skins.empty());
+    const std::optional<Color> ownTint = skins[0]->tint;
+    const auto look = [&]() -> const StatusLook* {
+        const Object* holder = enemy.Owner().FindChild("Status Look");
+        return holder ? holder->Get<StatusLook>() : nullptr;
+    };
+    IceBreath& status = *IceBreath::Instance();
+
+    status.Slow(enemy, 0.55f, 1);
+    Frames();
+    ASSERT_TRUE(look());
+    EXPECT_TRUE(look()->Frosted());
+    EXPECT_FALSE(look()->Dazed());
+    EXPECT_NE(skins[0]->tint, ownTint);
+
+    status.Slow(enemy, 0.05f, 2);
+    Frames();
+    EXPECT_TRUE(look()->Dazed());
+    EXPECT_FALSE(look()->Frosted());
+    EXPECT_EQ(skins[0]->tint, ownTint);
+    EXPECT_EQ(enemy.Owner().GetAllBelow<LineRenderer>().size(), 3);
+
+    Seconds(2.1);
+    EXPECT_FALSE(look());
+    EXPECT_EQ(skins[0]->tint, ownTint);
+    EXPECT_TRUE(enemy.Owner().GetAllBelow<LineRenderer>().empty());
+
+    // What tints it meanwhile, such as a chief's rage, outlasts the frost.
+    status.Slow(enemy, 0.55f, 1);
+    Frames();
+    skins[0]->tint = Color(1, 0.2f, 0.2f, 1);
+    Seconds(1.1);
+    EXPECT_EQ(skins[0]->tint, Color(1, 0.2f, 0.2f, 1));
+}
+
 TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {
     for (const bool ice : {false, true}) {
         Preferences::SetFlag(WorldFlags::kFrostWyrmDefeated, true);

@@ -19,12 +19,13 @@ constexpr float kSlowestFactor = 0.001f;
 void IceBreath::Slow(Creature& creature, float factor, float seconds) {
     const float until = Time::Now() + seconds;
     auto record = std::ranges::find_if(slowed, [&](const Slowed& entry) { return entry.animal == &creature; });
-    if (record == slowed.end()) record = slowed.insert(record, {creature, until, 1});
+    if (record == slowed.end()) record = slowed.insert(record, {creature, until, 1, StatusLook::On(creature)});
     record->until = std::max(record->until, until);
     // As a factor, so that it leaves other changes of tempo standing, such as a boss's rage.
     const float strongest = Clamp(factor, kSlowestFactor, record->factor);
     creature.tempo *= strongest / record->factor;
     record->factor = strongest;
+    if (record->look) record->look->Show(strongest);
 }
 
 void IceBreath::Thaw(float now) {
@@ -32,6 +33,7 @@ void IceBreath::Thaw(float now) {
         // The dead thaw at once, or they would take a minute to fall over.
         if (now < record.until && !IsDead(record.animal)) return false;
         if (record.animal) record.animal->tempo /= record.factor;
+        if (record.look) record.look->Remove();
         return true;
     });
 }

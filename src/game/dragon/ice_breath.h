@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "game/dragon/status_look.h"
 #include "toolkit/creature/fire_breath.h"
 
 namespace vandrel {
 
 /// Keeps the timed slow status of creatures, which also serves as a stun, and lays it on the enemies in the player's
-/// ice breath. Slows never compound: the strongest holds until the last has run out.
+/// ice breath. Slows never compound: the strongest holds until the last has run out. A slowed creature shows it.
 class IceBreath : public Component {
 public:
     /// Null in a scene without one, where nothing is slowed.
@@ -27,6 +28,7 @@ private:
         Ref<Creature> animal;
         float until;
         float factor;
+        Ref<StatusLook> look;
     };
 
     void OnWake() override { instance = this; }
