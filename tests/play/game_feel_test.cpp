@@ -89,6 +89,15 @@ TEST_F(GameFeelPlay, HitsAndKillsWeighAsMuchAsTheyShould) {
     EXPECT_EQ(Hurt(hatchling, 50), 1);
     EXPECT_EQ(Hurt(first, 100), 0.05f);
     EXPECT_TRUE(Shows("KO!"));
+    // Red over sand reads only by a heavy dark edge.
+    const auto labels = FindAll<RichLabel>();
+    ASSERT_EQ(std::ranges::count(labels, "KO!", [](const RichLabel* label) { return label->text; }), 1);
+    for (const RichLabel* label : labels) {
+        if (label->text != "KO!") continue;
+        ASSERT_TRUE(label->outline && label->shadow);
+        EXPECT_GE(label->outline->width, 0.15f * label->fontSize);
+        EXPECT_LT(label->outline->color.r + label->outline->color.g + label->outline->color.b, 0.5f);
+    }
     Seconds(1);
     // The last blow is a kill however little it takes.
     last.health.SetValue(0.3f);

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/ui_polish.h"
 
 namespace vandrel {
 namespace {
@@ -17,6 +18,12 @@ constexpr Vec2 kClearance{44, 24};
 /// The places that a new number tries in turn. No two are level, so that "6" and "6" never read "66".
 constexpr Vec2 kShifts[] = {{0, 0}, {-48, -12}, {48, -20}, {-96, -28}, {96, -6}, {0, -44}, {-48, -56}, {48, -64}};
 
+/// Over sand, grass and snow alike a number reads by its dark edge: a heavier one than the interface's titles, and a
+/// shadow under it, both of the theme's dark violet.
+constexpr float kEdgeShare = 0.32f;
+constexpr Vec2 kShadowOffset{1.5f, -3.5f};
+constexpr float kShadowAlpha = 0.7f;
+
 constexpr float kPopScale = 1.6f;
 /// The share of its life in which a number shrinks to its size.
 constexpr float kPopShare = 0.12f;
@@ -28,6 +35,10 @@ RichLabel& MakeLabel(const Canvas& canvas) {
     label.wrap = false;
     label.overflow = TextLabel::Overflow::Spill;
     UiKit::UseTitleFont(label);
+    if (auto* edge = label.Owner().Get<TextOutline>()) {
+        edge->width = kEdgeShare;
+        label.shadow = TextShadow{Unpack(edge->color).WithAlpha(kShadowAlpha), kShadowOffset};
+    }
     // Under the HUD's panels and any popup.
     label.Owner().MoveToFirst();
     return label;
@@ -52,6 +63,7 @@ void DamageNumbers::Show(std::string text, Color color, float size, Vec3 world) 
     number->text->text = std::move(text);
     number->text->color = color;
     number->text->fontSize = kFontSize * size;
+    if (auto* edge = number->text->Owner().Get<TextOutline>()) edge->Apply();
 }
 
 Vec2 DamageNumbers::ShiftClear(const UiRect& rect) const {
