@@ -259,5 +259,22 @@ TEST_F(RacesPlay, ThermalsLiftGustsShoveAndTheWindCarries) {
     EXPECT_GT(Length(dragon.Velocity()), 28);
 }
 
+TEST_F(RacesPlay, AWindStreamShowsFromTheAirAboveIt) {
+    Begin();
+    const std::vector<Vec3>& stream = Traversal().winds.Streams().front();
+    // From off to one side, a little above it.
+    const Vec3 across = Cross(kUp, Normalize(stream[3] - stream[2]));
+    Hover(stream[2] - across * 80.0f + kUp * 15.0f, across);
+    Seconds(1.2);
+    for (Canvas* canvas : FindAll<Canvas>()) canvas->SetEnabled(false);
+    const Bitmap with = Capture();
+    for (const Ref<LineRenderer>& line : Traversal().winds.Lines()) line->SetEnabled(false);
+    const Bitmap without = Capture();
+    const auto brightened = [](Color32 a, Color32 b) { return a.r + a.g + a.b - b.r - b.g - b.b > 90; };
+    int shown = 0;
+    for (std::size_t i = 0; i < with.pixels.size(); ++i) shown += brightened(with.pixels[i], without.pixels[i]);
+    EXPECT_GT(shown, 1500);
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -94,6 +94,8 @@ public:
     float endWidth = 1;
     Color startColor = kWhite;
     Color endColor = kWhite;
+    /// Metres of line for each repeat of a repeating texture; 0 stretches it once over the whole line.
+    float textureLength = 0;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

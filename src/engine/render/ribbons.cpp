@@ -14,12 +14,14 @@ struct RibbonPoint {
     float along;  ///< 0 at the start, 1 at the end.
     float width;
     Color color;
+    /// The texture's coordinate along the ribbon.
+    float u;
 };
 
 template <class Ribbon>
 RibbonPoint PointOf(const Ribbon& ribbon, Vec3 position, float along) {
     return {position, along, Lerp(ribbon.startWidth, ribbon.endWidth, along),
-            Lerp(ribbon.startColor, ribbon.endColor, along)};
+            Lerp(ribbon.startColor, ribbon.endColor, along), along};
 }
 
 /// Turned towards `eye`; flat without one. A ribbon that ends where it began is joined there.
@@ -33,8 +35,8 @@ void AddRibbon(Mesh& mesh, std::span<const RibbonPoint> points, std::optional<Ve
         const Vec3 before = points[i > 0 ? i - 1 : closed ? last - 1 : 0].position;
         const Vec3 after = points[i < last ? i + 1 : closed ? 1 : last].position;
         const Vec3 side = Normalize(Cross(after - before, eye ? *eye - point.position : kUp)) * (point.width / 2);
-        mesh.vertices.push_back({point.position - side, kUp, Pack(point.color), {point.along, 0}});
-        mesh.vertices.push_back({point.position + side, kUp, Pack(point.color), {point.along, 1}});
+        mesh.vertices.push_back({point.position - side, kUp, Pack(point.color), {point.u, 0}});
+        mesh.vertices.push_back({point.position + side, kUp, Pack(point.color), {point.u, 1}});
     }
     JoinGrid(mesh, first, 2);
 }
@@ -72,6 +74,7 @@ void LineRenderer::Submit(DrawList& list) {
     std::vector<RibbonPoint> ribbon;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         ribbon.push_back(PointOf(*this, placed[i], InverseLerp(0, distances.back(), distances[i])));
+        if (textureLength > 0) ribbon.back().u = distances[i] / textureLength;
     }
     Mesh& mesh = list.NewTransientMesh();
     AddRibbon(mesh, ribbon, flat ? std::nullopt : std::optional(list.GetView().eye));

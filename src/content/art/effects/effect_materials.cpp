@@ -9,6 +9,11 @@ namespace vandrel {
 namespace {
 
 constexpr int kTextureSize = 64;
+/// Repeats of the "Wind" picture a second, towards the end of the line.
+constexpr float kWindDrift = 0.35f;
+/// The light that the "Wind" wisps add, for each unit of their lines' alpha: enough for the faint streams of the open
+/// world to show against sand and sky.
+constexpr float kWindGlow = 5;
 
 /// The colour at a point of the square from (-1, -1) to (1, 1).
 using Picture = Color (*)(Vec2 point);
@@ -46,13 +51,33 @@ Color Ring(Vec2 p) {
 Color BrightLine(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0, std::abs(p.y))); }
 Color SoftLine(Vec2 p) { return kWhite.WithAlpha(SmoothStep(1, 0.45f, std::abs(p.y))); }
 
-TexturePtr Paint(Picture picture) {
-    Bitmap bitmap(kTextureSize, kTextureSize);
-    for (int y = 0; y < kTextureSize; ++y) {
-        for (int x = 0; x < kTextureSize; ++x)
-            bitmap.At(x, y) = Pack(picture(Vec2(x, y) * (2.0f / (kTextureSize - 1)) - 1.0f));
+/// Three broad wisps of air at different heights across the ribbon, each running for a part of the way along it; the
+/// picture repeats along the ribbon, with its ends meeting.
+Color Wisps(Vec2 p) {
+    struct Wisp {
+        float across, start, length, thickness;
+    };
+    constexpr Wisp kWisps[] = {{-0.3f, 0.05f, 0.5f, 0.6f}, {0.25f, 0.45f, 0.6f, 0.65f}, {0.5f, 0.85f, 0.4f, 0.4f}};
+    const float along = (p.x + 1) / 2;
+    float strength = 0.25f * SmoothStep(1, 0.3f, std::abs(p.y));
+    for (const Wisp& wisp : kWisps) {
+        const float into = (along - wisp.start) - std::floor(along - wisp.start);
+        if (into >= wisp.length) continue;
+        const float run = Square(std::sin(kPi * into / wisp.length));
+        strength = std::max(strength, run * SmoothStep(wisp.thickness, 0, std::abs(p.y - wisp.across)));
     }
-    return Texture::Create(std::move(bitmap));
+    return kWhite.WithAlpha(strength);
+}
+
+TexturePtr Paint(Picture picture, TextureSettings settings = {}) {
+    Bitmap bitmap(kTextureSize, kTextureSize);
+    // A repeating picture leaves out its last column, which would be its first again.
+    const float across = 2.0f / (kTextureSize - 1);
+    const float along = settings.repeat ? 2.0f / kTextureSize : across;
+    for (int y = 0; y < kTextureSize; ++y) {
+        for (int x = 0; x < kTextureSize; ++x) bitmap.At(x, y) = Pack(picture(Vec2(x * along, y * across) - 1.0f));
+    }
+    return Texture::Create(std::move(bitmap), settings);
 }
 
 /// Across a ribbon: a rounded band with a dark rim, which reads against sand, snow and sky alike, inside a faint glow.
@@ -82,6 +107,16 @@ void RegisterEffectMaterials() {
     Register("Trail", Alpha, SoftLine);
     Register("Ring", Alpha, Hoop);
     Register("Unlit", Alpha, nullptr);
+    // Drifting wisps that brighten what lies behind them, so that a faint line of wind still shows against the land.
+    Assets<Material>::Register("Wind", [] {
+        return Material{.color = {kWindGlow, kWindGlow, kWindGlow, 1},
+                        .texture = Paint(Wisps, {.repeat = true}),
+                        .blend = Additive,
+                        .lit = false,
+                        .twoSided = true,
+                        .fog = false,
+                        .scroll = {-kWindDrift, 0}};
+    });
 }
 
 const Material& EffectMaterial(std::string_view name) {

@@ -20,6 +20,7 @@ namespace vandrel {
 /// | "Beam"      | additive | for lines: bright along the middle              |
 /// | "Trail"     | alpha    | for lines and trails: soft at both edges        |
 /// | "Unlit"     | alpha    | none                                            |
+/// | "Wind"      | additive | for lines: wisps that drift towards the end     |
 void RegisterEffectMaterials();
 
 /// One of the above. Throws for any other name.

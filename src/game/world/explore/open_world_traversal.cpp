@@ -53,7 +53,7 @@ Routine OpenWorldTraversal::Begin() {
     }
     line.Create("Traversal UI", {75, -262});
     perches.Build(Owner(), terrains);
-    winds.Build(Owner(), terrains, Seed, Named("Trail"));
+    winds.Build(Owner(), terrains, Seed, Named("Wind"));
     slaloms.Build(Owner(), terrains, Seed + 1, Named("Ring"));
     slaloms.said.Connect(this, &OpenWorldTraversal::Say);
     BuildSpeedLines();

@@ -19,6 +19,8 @@ constexpr float kStep = 60;
 constexpr float kMaxTurn = 20;
 constexpr Range kHeight{55, 80};
 constexpr float kWidth = 2.5f;
+/// Metres of stream for each repeat of its material's picture.
+constexpr float kWispLength = 45;
 constexpr int kCurveSteps = 10;  ///< Per stretch between two points.
 constexpr float kShowWithin = 260;
 constexpr float kRideWithin = 16;
@@ -79,6 +81,7 @@ void WindStreams::Build(Object& parent, const TerrainList& terrains, int seed, c
         mouth.SetPosition(points.front());
         LineRenderer& line = AddLine(mouth, kWhite.WithAlpha(0.16f), kWidth);
         line.material = material;
+        line.textureLength = kWispLength;
         line.startColor.a = 0.03f;
         line.worldSpace = true;
         line.points = Smoothed(points);
