@@ -102,7 +102,8 @@ void StatusLook::OnUpdate() {
         if (!stars[i]) continue;
         const float angle = spin + 360.0f * static_cast<float>(i) / static_cast<float>(stars.size());
         const float bob = kBob * std::sin(Radians(2 * angle));
-        const Vec3 place = Owner().Position() + YawDirection(angle) * (kCircleRadius * scale) + kUp * (crown + bob * scale);
+        const Vec3 place =
+            Owner().Position() + YawDirection(angle) * (kCircleRadius * scale) + kUp * (crown + bob * scale);
         const Vec3 toEye = camera ? camera->Owner().Position() - place : -YawDirection(angle);
         stars[i]->SetPose(place, LookRotation(toEye) * AngleAxis(angle, kForward));
     }
