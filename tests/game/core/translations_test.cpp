@@ -131,6 +131,24 @@ TEST_P(TranslationTableFile, KeepsEachPlaceholderTagAndLineBreakOfItsKey) {
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
+TEST_P(TranslationTableFile, GivesCoinsAndGemsAfterANumberTheFormsOfTheirCount) {
+    // The plural that most numbers take, which is wrong for one or for a few.
+    const std::map<std::string_view, std::string_view> plurals = {{"es", "monedas|gemas"},  {"fr", "pièces|gemmes"},
+                                                                  {"de", "Münzen|Juwelen"}, {"pt", "moedas|gemas"},
+                                                                  {"ru", "монет|алмазов"},  {"sv", "juveler"}};
+    const auto words = plurals.find(GetParam());
+    if (words == plurals.end()) GTEST_SKIP() << GetParam() << " counts without changing the word";
+    const std::regex bare("\\{\\d\\} (" + std::string(words->second) + ")(?=$|[ !?.,:;)])");
+    std::vector<std::string> faults;
+    for (const Line& line : lines) {
+        if (std::regex_search(line.translation, bare)) {
+            faults.push_back(Format("line {0}: {1}", line.number, line.translation));
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "Give these counted words their forms, as in \"{0, plural, one {...} other {...}}\":"
+                                << Listed(faults);
+}
+
 TEST_P(TranslationTableFile, TheFontsDrawEveryCharacterOfIt) {
     std::set<char32_t> characters;
     for (const Line& line : lines) {
