@@ -1,5 +1,6 @@
 #include "engine/device/preferences.h"
 #include "engine/render/quality.h"
+#include "engine/render/renderers.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/menu/app_services.h"
@@ -143,6 +144,31 @@ TEST_F(MainMenuPlay, TheDragonsPictureStaysWhollyOnTheHomePageOnEveryScreen) {
         EXPECT_GT(picture.min.x, 0) << size.x << "x" << size.y;
         EXPECT_GT(picture.min.y, 0) << size.x << "x" << size.y;
         EXPECT_LT(picture.max.y, static_cast<float>(size.y)) << size.x << "x" << size.y;
+    }
+}
+
+TEST_F(MainMenuPlay, NoWingOrTailOfTheDragonsLeavesHerPictureAsSheTurns) {
+    GoHome();
+    const auto& showcase = *Find<HomeDragonShowcase>();
+    const Camera& camera = *FindObject("Showcase Camera")->Get<Camera>();
+    for (const int dragon : {0, static_cast<int>(showcase.roster.size()) - 1}) {
+        Preferences::SetInt("Dragons", dragon);
+        Seconds(0.6);
+        Box2 seen{Vec2(1), Vec2(0)};
+        for (int step = 0; step < 26; ++step) {
+            Seconds(1);
+            for (const MeshRenderer* part : FindObject("Showcase Dragon")->GetAllBelow<MeshRenderer>()) {
+                for (const Vertex& vertex : part->mesh->vertices) {
+                    const Vec2 at = camera.WorldToViewport(part->Owner().World().Apply(vertex.position));
+                    seen = {glm::min(seen.min, at), glm::max(seen.max, at)};
+                }
+            }
+        }
+        EXPECT_GE(seen.min.x, 0) << dragon;
+        EXPECT_LE(seen.max.x, 1) << dragon;
+        EXPECT_GE(seen.min.y, 0) << dragon;
+        EXPECT_LE(seen.max.y, 1) << dragon;
+        EXPECT_GT(seen.Size().x, 0.6f) << "and she still fills it: " << dragon;
     }
 }
 

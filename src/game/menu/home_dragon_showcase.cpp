@@ -17,11 +17,21 @@ constexpr int kPicturePixels = 768;
 constexpr int kRetryFrames = 30;
 constexpr float kCheckSeconds = 0.5f;
 /// The picture's side as a share of the page's height and, so that it stays on a narrow screen, of its width.
-constexpr Vec2 kPictureShare{0.405f, 0.72f};
+constexpr Vec2 kPictureShare{0.46f, 0.82f};
 /// Canvas units kept between the picture and the page's edge.
 constexpr float kEdgeMargin = 24;
-/// In radii of the dragon's bounds: far enough that neither wing nor tail leaves the picture as she turns.
-constexpr float kCameraDistance = 3.5f;
+
+/// Metres from the upright axis through `axis` to her farthest part: her wing tips or her tail, as she turns.
+float ReachFrom(const Object& model, Vec3 axis) {
+    float reach = 0;
+    for (const MeshRenderer* renderer : model.GetAllBelow<MeshRenderer>()) {
+        if (!renderer->mesh) continue;
+        const Transform& world = renderer->Owner().World();
+        for (const Vertex& vertex : renderer->mesh->vertices)
+            reach = std::max(reach, FlatDistance(world.Apply(vertex.position), axis));
+    }
+    return reach;
+}
 
 int FreeLayer() {
     for (int layer = Layers::kCount - 1; layer >= kLowestPrivateLayer; --layer) {
@@ -146,9 +156,11 @@ void HomeDragonShowcase::Show(int index, std::string skin) {
 void HomeDragonShowcase::FrameModel() {
     const Bounds bounds = MeshBoundsOf(*model);
     const float radius = Length(bounds.HalfSize());
-    // She turns about the stage, wherever the middle of her bounds lies just now.
+    // She turns about the stage, wherever the middle of her bounds lies just now. Seen from far enough that a tip at
+    // her full reach, wherever it turns to, stays inside the picture's half angle.
     const Vec3 center = WithY(stage, bounds.Center().y);
-    cam->Owner().SetPosition(center + Vec3(0, 0.3f, -kCameraDistance) * radius);
+    const float distance = ReachFrom(*model, stage) / std::sin(Radians(cam->fieldOfView / 2));
+    cam->Owner().SetPosition(center + Vec3(0, 0.3f * radius, -distance));
     cam->Owner().LookAt(center + Vec3(0, 0.05f * radius, 0));
 }
 

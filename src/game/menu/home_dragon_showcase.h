@@ -13,7 +13,7 @@ class HomeDragonShowcase : public Component {
 public:
     static constexpr Vec3 Stage{0, -2000, 0};
     /// The picture's centre, as shares of the home page.
-    static constexpr Vec2 kAnchor{0.19f, 0.52f};
+    static constexpr Vec2 kAnchor{0.23f, 0.52f};
 
     /// Presses the button that reads "UPGRADE".
     static void OpenDragonPage();
