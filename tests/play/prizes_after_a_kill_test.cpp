@@ -3,13 +3,16 @@
 #include <unistd.h>
 
 #include "content/catalogues/chests.h"
+#include "content/game_definition.h"
 #include "content/scenes/services.h"
 #include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
 #include "game/menu/chest_ui.h"
+#include "game/menu/daily_reward_controller.h"
 #include "game/menu/first_time_guide.h"
+#include "game/menu/login_gifts.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/progress/dragon_pass.h"
 #include "game/progress/open_world_progress.h"
@@ -170,6 +173,81 @@ TEST(PrizesAfterAKillAtAnyStep, AClaimIsStoredWithWhatItPaysOrNotAtAll) {
         }
     }
 }
+
+/// A prize of the main menu: how it is set up before the start, taken on the home page, and told from its mark.
+struct MenuPrize {
+    const char* name;
+    Action arrange;
+    std::function<void(Playtest&)> take;
+    std::function<bool()> taken;
+    int gems, spins;
+};
+
+const MenuPrize kMenuPrizes[]{
+    {"Wheel", [] {},
+     [](Playtest& game) {
+         game.Tap("WHEEL");
+         game.Seconds(0.6);
+         Find<PrizeWheel>()->pieces = {{.Index = 0, .Label = "Gems", .Amount = 7, .Chance = 100}};
+         game.Tap("Spin");
+         game.Seconds(8);
+     },
+     [] { return GameManager::Instance()->SpinCurrency() == 0; }, 7, -1},
+    {"DailyGift", [] {},
+     [](Playtest& game) {
+         game.Tap("GIFT");
+         game.Seconds(8);
+     },
+     [] { return Preferences::Has(Quillon::DailyRewardController::kNextTimeKey); }, 0, 1},
+    {"SeventhDaysLoginGift",
+     [] {
+         Preferences::SetInt(LoginGifts::StreakKey, 6);
+         Preferences::SetString(LoginGifts::LastKey, TestStartTime().AddDays(-1).DayKey());
+         Preferences::SetInt(LoginGifts::MoonlitKey, 1);
+     },
+     [](Playtest& game) { game.Seconds(3); }, [] { return Preferences::GetInt(LoginGifts::PendingKey) == 0; }, 40, 0},
+};
+
+class MenuPrizeCutShort : public testing::TestWithParam<MenuPrize> {
+protected:
+    static void StartAtHome(Playtest& game) {
+        Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
+        game.Start();
+        game.Seconds(0.6);
+        game.Tap("START");
+        game.Seconds(0.6);
+    }
+};
+
+// At the next start the prize is paid whole, with its mark, or neither is there.
+TEST_P(MenuPrizeCutShort, AtAnyStepOfItsWritingIsPaidOnceWithItsMarkOrNotAtAll) {
+    const MenuPrize& prize = GetParam();
+    const SharedWithChildren<bool> finished;
+    for (int kill = 0; !*finished && !testing::Test::HasFailure(); ++kill) {
+        SCOPED_TRACE(testing::Message() << "killed at file step " << kill);
+        for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) remove(file.path());
+        InChildProcess([&] {
+            Playtest game(Vandrel(), {Files::DataFolder(), TestStartTime()});
+            prize.arrange();
+            StartAtHome(game);
+            Files::SetStepObserver([kill, step = 0](std::string_view, std::string_view) mutable {
+                if (step++ == kill) _exit(EXIT_SUCCESS);
+            });
+            prize.take(game);
+            *finished = true;
+        });
+        InChildProcess([&] {
+            Playtest game(Vandrel(), {Files::DataFolder(), TestStartTime()});
+            StartAtHome(game);
+            const bool taken = prize.taken();
+            EXPECT_EQ(Wallet::Gems(), 10 + (taken ? prize.gems : 0));
+            EXPECT_EQ(GameManager::Instance()->SpinCurrency(), 1 + (taken ? prize.spins : 0));
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, MenuPrizeCutShort, testing::ValuesIn(kMenuPrizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vandrel
