@@ -3,9 +3,11 @@
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_events.h"
+#include "game/core/light_beam.h"
 #include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
 #include "game/core/spawning.h"
@@ -50,10 +52,33 @@ constexpr float kSmallestHintFont = 16;
 constexpr Vec2 kBackdropPadding{40, 24};
 constexpr Color kBackdropColor{0.05f, 0.03f, 0.1f, 0.6f};
 constexpr float kMenuButtonGap = 12;
-/// Metres ahead of her, a short flight away, and degrees to the side, so that her own back does not hide it.
+/// Where on the screen, from the bottom left, the raider may stand: beside her and below the middle, in plain sight at
+/// any height. The first of them with open sky over the ground there is taken.
+constexpr std::array kPracticeOnScreen{Vec2(0.64f, 0.3f), Vec2(0.36f, 0.3f), Vec2(0.66f, 0.2f), Vec2(0.34f, 0.2f)};
+/// Metres of open sky that no tree or roof may hide it under.
+constexpr float kPracticeOpenSky = 30;
+/// Metres: nearer, she would be on top of it; farther, too small to see.
+constexpr float kPracticeNearest = 25;
+constexpr float kPracticeFarthest = 200;
+/// Where she looks when the screen shows no ground there: ahead, and degrees to the side, off her back.
 constexpr float kPracticeDistance = 30;
 constexpr float kPracticeAside = 30;
 constexpr float kPracticeHealth = 60;
+/// Metres of light over it, which show from afar where the raider itself is small.
+constexpr float kPracticeBeamHeight = 80;
+constexpr float kPracticeBeamWidth = 2.5f;
+constexpr Color kPracticeBeamColor{1, 0.3f, 0.2f, 1};
+
+/// Ground in the camera's sight with nothing over it, where a raider shows from behind her.
+std::optional<Vec3> OpenGroundInSight(const Camera& camera, const Creature& player) {
+    for (const Vec2& onScreen : kPracticeOnScreen) {
+        const Ray sight = camera.ScreenToRay(Vec2(camera.PixelSize()) * onScreen);
+        const auto seen = Physics::Raycast(sight, kPracticeFarthest, {.ignore = &player.Owner()});
+        if (!seen || FlatDistance(seen->point, player.Position()) < kPracticeNearest) continue;
+        if (!Physics::Raycast({seen->point + kUp * 0.5f, kUp}, kPracticeOpenSky)) return seen->point;
+    }
+    return std::nullopt;
+}
 
 /// The line that tells of it; empty when it was paid on an earlier visit.
 std::string PayReward() {
@@ -164,17 +189,23 @@ void TutorialManager::FitBackdrop() const {
 void TutorialManager::PlacePracticeRaider() const {
     const Creature* player = Creature::Player();
     if (!player) return;
+    const TerrainList terrains = OpenWorldPlacement::GetTerrains();
     const Camera* camera = Camera::Main();
-    const Vec3 looking = Flat(camera ? camera->Owner().Forward() : player->Owner().Forward());
-    const float yaw = (looking == Vec3() ? 0 : YawOf(looking)) + kPracticeAside;
-    Vec3 spot = player->Position() + YawDirection(yaw) * kPracticeDistance;
-    spot.y = OpenWorldPlacement::GroundHeight(OpenWorldPlacement::GetTerrains(), spot, 0).value_or(spot.y);
+    std::optional<Vec3> spot = camera ? OpenGroundInSight(*camera, *player) : std::nullopt;
+    if (!spot) {
+        const Vec3 looking = Flat(camera ? camera->Owner().Forward() : player->Owner().Forward());
+        const float yaw = (looking == Vec3() ? 0 : YawOf(looking)) + kPracticeAside;
+        spot = player->Position() + YawDirection(yaw) * kPracticeDistance;
+    }
+    const Vec3 at = OpenWorldPlacement::OnGround(terrains, *spot);
     // It stands and takes the blows, and lets a learner be.
-    SpawnCreature(practiceTemplate, {.name = "Practice Raider",
-                                     .position = spot,
-                                     .rotation = YawRotation(YawOf(player->Position() - spot)),
-                                     .without = Without::OwnWill | Without::AiControl | Without::Dealers,
-                                     .health = kPracticeHealth});
+    Creature* raider =
+        SpawnCreature(practiceTemplate, {.name = "Practice Raider",
+                                         .position = at,
+                                         .rotation = YawRotation(YawOf(player->Position() - at)),
+                                         .without = Without::OwnWill | Without::AiControl | Without::Dealers,
+                                         .health = kPracticeHealth});
+    if (raider) AddLightBeam(raider->Owner(), kPracticeBeamColor, kPracticeBeamHeight, kPracticeBeamWidth);
 }
 
 void TutorialManager::ShowExtraButtons() {
