@@ -118,7 +118,8 @@ std::string NextHint() {
         if (names.size() < kHintedChallenges && !Done(challenge)) names.push_back(Loc::T(challenge.name));
     }
     if (names.empty()) return Loc::T("All photo challenges done!");
-    return Format("{0} {1}/{2}: {3}", Loc::T("Photo challenges"), DoneCount(), All().size(), Join(names, "  |  "));
+    return Format("{0} {1}/{2}{3}{4}", Loc::T("Photo challenges"), DoneCount(), All().size(), Loc::Colon(),
+                  Join(names, "  |  "));
 }
 
 }  // namespace vandrel::PhotoChallenges
