@@ -47,13 +47,15 @@ struct Ledger {
     for (ledger.trading = true;;) {
         const int change = random.Chance(0.6f) ? 1 + random.Below(500) : -random.Below(Wallet::Coins() / 2);
         const bool together = random.Chance(0.5f);
+        // Both sides of a transaction are known before its coins are, which are what make the check apply.
         ledger.together = together;
+        if (together) ledger.countAfter = ledger.countBefore + 1;
         ledger.coinsAfter = ledger.coinsBefore + change;
         {
             std::optional<Wallet::Transaction> transaction;
             if (together) transaction.emplace();
             change > 0 ? Wallet::Pay(change) : void(Wallet::Buy(Wallet::Currency::Coins, -change, [] {}));
-            if (together) Preferences::StoreInt(kCountKey, ++ledger.countAfter);
+            if (together) Preferences::StoreInt(kCountKey, ledger.countAfter);
         }
         ledger.coinsBefore = ledger.coinsAfter.load();
         if (!together) Preferences::StoreInt(kCountKey, ++ledger.countAfter);
