@@ -90,6 +90,8 @@ void DragonTrial::BuildButton() {
         *unlock.Owner().Parent(), Loc::T("Try it: 1 game (ad)"), UiKit::Style::Yellow, kButtonSize.x, kButtonSize.y,
         [self = Ref(this)] { self->Try(); }, UiTheme::Pick(&UiTheme::iconContinue));
     button->Owner().SetName("Button_TryDragon (ad)");
+    // Longer translations take two lines rather than shrinking out of reach of the eye.
+    if (auto* label = button->Owner().GetBelow<RichLabel>()) label->wrap = true;
     UiRect& rect = RectOf(*button);
     rect.anchorMin = unlock.anchorMin;
     rect.anchorMax = unlock.anchorMax;
