@@ -18,8 +18,8 @@ struct LevelItem {
     std::string description;
     std::string sceneName;
     /// Coins.
-    int minReward = 10;
-    int maxReward = 100;
+    int MinReward = 10;
+    int MaxReward = 100;
 };
 
 /// A read-only catalogue of levels, by position and by id.

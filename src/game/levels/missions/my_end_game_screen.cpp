@@ -127,7 +127,7 @@ void MyEndGameScreen::GoToNextLevel() {
 void MyEndGameScreen::GiveReward() {
     const LevelItem* level = LevelOfScene();
     if (!level) return;
-    const int amount = level->minReward + Random().Below(level->maxReward - level->minReward);
+    const int amount = level->MinReward + Random().Below(level->MaxReward - level->MinReward);
     Wallet::Pay(amount);
     Run(CountCoins(amount));
 }
