@@ -76,8 +76,8 @@ void WorldMapPage::AddStoryRows() {
     }
 
     UiRect& row = UiKit::ListRow(list, 96);
-    const std::string text =
-        Format("<b>{0}</b>: {1}", Loc::T("Story difficulty"), Loc::T(StoryData::kDifficultyNames.at(StoryData::D())));
+    const std::string text = Format("<b>{0}</b>{1}{2}", Loc::T("Story difficulty"), Loc::Colon(),
+                                    Loc::T(StoryData::kDifficultyNames.at(StoryData::D())));
     UiKit::RowText(row, text, kTextSize, TextColor(), kTextInset, kButtonInset, Align::Left);
     AddRowButton(row, "Change", Style::Yellow, [self = Ref(this)] {
         StoryData::SetDifficulty((StoryData::D() + 1) % static_cast<int>(StoryData::kDifficultyNames.size()));
