@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/loc.h"
 #include "game/core/wallet.h"
+#include "game/levels/missions/hard_mode.h"
 #include "game/levels/missions/mission_director.h"
 #include "game/progress/hard_mode_progress.h"
 #include "playtest/follow.h"
@@ -210,6 +211,19 @@ TEST_F(MissionsPlay, HardModeToughensEachEnemyOnceOnTopOfItsChapterAndPaysGems) 
     PassAllBut(0);
     Until("HARD MODE CLEARED in 0:03!  Under par: +40 gems", 1);
     EXPECT_EQ(HardModeProgress::LevelsCleared(), 1);
+}
+
+TEST_F(MissionsPlay, HardModeSaysItsClockOverParAndItsGemsInThePlayersLanguage) {
+    HardModeProgress::SetEnabled(true);
+    Loc::Set("de");
+    StartMission(1);
+    Find<HardMode>()->parSeconds = 1;
+    Seconds(2);
+    EXPECT_TRUE(Shows("SCHWERER MODUS   0:02   Vorgabe 0:01  (über Vorgabe)"));
+
+    Find<HardMode>()->parSeconds = 480;
+    PassAllBut(0);
+    Until("SCHWERER MODUS GESCHAFFT in 0:02!  Unter Vorgabe: +40 Juwelen", 1);
 }
 
 class MissionsLong : public MissionsPlay, public testing::WithParamInterface<int> {

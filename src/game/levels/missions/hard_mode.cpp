@@ -3,6 +3,7 @@
 #include "engine/math/format.h"
 #include "game/core/enemies.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/levels/missions/level_manager_new.h"
 #include "game/levels/missions/mission_director.h"
@@ -46,9 +47,9 @@ void HardMode::OnUpdate() {
     if (!hard || finished) return;
     timer += Time::Delta();
     const bool over = timer > parSeconds;
-    ShowLine(Format("HARD MODE   {0}   par {1}{2}", MissionRules::Clock(timer), MissionRules::Clock(parSeconds),
-                    over ? "  (over par)" : ""),
-             over ? kOverPar : kWhite);
+    const std::string text =
+        Loc::T(Format("HARD MODE   {0}   par {1}", MissionRules::Clock(timer), MissionRules::Clock(parSeconds)));
+    ShowLine(over ? text + "  " + Loc::T("(over par)") : text, over ? kOverPar : kWhite);
 }
 
 void HardMode::OnWin() {
@@ -56,8 +57,8 @@ void HardMode::OnWin() {
     if (!hard) return DragonPass::AddXp(winPassXp, "Level");
 
     DragonPass::AddXp(hardWinPassXp, "Hard level");
-    const std::string gems = PayGems() ? Format("  Under par: +{0} gems", parGems) : "";
-    ShowLine(Format("HARD MODE CLEARED in {0}!{1}", MissionRules::Clock(timer), gems), kCleared);
+    const std::string cleared = Loc::T(Format("HARD MODE CLEARED in {0}!", MissionRules::Clock(timer)));
+    ShowLine(PayGems() ? cleared + "  " + Loc::T(Format("Under par: +{0} gems", parGems)) : cleared, kCleared);
 }
 
 bool HardMode::PayGems() const {
