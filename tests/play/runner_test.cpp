@@ -1,3 +1,4 @@
+#include "engine/runtime.h"
 #include "game/levels/runner/player_controller.h"
 #include "game/levels/runner/scores.h"
 #include "support/fixtures.h"
@@ -59,6 +60,27 @@ TEST_F(RunnerPlay, ARunGoesFromStartToCrashAndRestartsStraightIntoPlay) {
     EXPECT_EQ(FindAll<GameManager>().size(), 1u);
     EXPECT_LT(ScoreManager::Instance()->Score(), 3);
     EXPECT_EQ(ScoreManager::HighScore(), score);
+}
+
+TEST_F(RunnerPlay, EachReleaseOfTheBackKeyAsksBeforeQuitting) {
+    Start("Runner");
+    Seconds(1);
+    for (int time = 0; time < 2; ++time) {
+        Press(Key::Escape);
+        Until("Are you sure you want to exit?", 1);
+        EXPECT_TRUE(Shows("Exit Game"));
+        // Once it has popped in.
+        Seconds(0.5);
+        Tap("No");
+        Seconds(1);
+        EXPECT_FALSE(Shows("Exit Game"));
+    }
+    EXPECT_FALSE(Runtime::QuitRequested());
+    Press(Key::Escape);
+    Until("Exit Game", 1);
+    Seconds(0.5);
+    Tap("Yes");
+    EXPECT_TRUE(Runtime::QuitRequested());
 }
 
 }  // namespace

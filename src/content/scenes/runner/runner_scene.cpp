@@ -18,6 +18,7 @@
 #include "game/levels/runner/road.h"
 #include "game/levels/runner/scores.h"
 #include "game/levels/runner/ui_manager.h"
+#include "game/menu/app_services.h"
 #include "game/ui/ui_kit.h"
 
 namespace vandrel {
@@ -169,6 +170,8 @@ void BuildRunner() {
     road.posBegin = {0, 0, -10};
     road.partOfRoad = MakePartOfRoad(colors);
     AddInterface(game);
+    // The runner has no pause, so the back key asks whether to leave the game.
+    Object::Create("Back Button").Add<AndroidBackButtonHandler>();
 }
 
 }  // namespace
