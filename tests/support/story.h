@@ -4,9 +4,9 @@
 #include "game/core/open_world_modes.h"
 #include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
-#include "game/story/story_cinematic.h"
 #include "game/story/story_summary.h"
 #include "game/ui/story_choice.h"
+#include "game/world/story_cinematic.h"
 #include "playtest/follow.h"
 #include "support/fixtures.h"
 

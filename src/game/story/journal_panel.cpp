@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "game/core/loc.h"
-#include "game/story/story_style.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/rich_text.h"
+#include "game/ui/story_style.h"
 
 namespace vandrel {
 namespace {

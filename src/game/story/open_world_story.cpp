@@ -3,7 +3,6 @@
 #include "game/core/loc.h"
 #include "game/dragon/revive_guard.h"
 #include "game/progress/story_progress.h"
-#include "game/story/story_cinematic.h"
 #include "game/story/story_summary.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/story_choice.h"
@@ -13,6 +12,7 @@
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_day_cycle.h"
 #include "game/world/open_world_map.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "game/core/loc.h"
-#include "game/story/story_cinematic.h"
 #include "game/ui/open_world_hud.h"
+#include "game/world/story_cinematic.h"
 #include "toolkit/timeline/timeline.h"
 
 namespace vandrel {

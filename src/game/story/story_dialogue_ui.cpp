@@ -5,9 +5,9 @@
 #include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_audio.h"
-#include "game/story/story_style.h"
 #include "game/ui/hud_styler.h"
 #include "game/ui/open_world_hud.h"
+#include "game/ui/story_style.h"
 #include "game/ui/ui_kit.h"
 #include "toolkit/touch/touch_control.h"
 

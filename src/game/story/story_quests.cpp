@@ -6,10 +6,10 @@
 #include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
 #include "game/story/story_cards.h"
-#include "game/story/story_cinematic.h"
 #include "game/story/story_summary.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/open_world_map.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

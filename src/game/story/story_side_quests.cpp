@@ -9,8 +9,8 @@
 #include "game/progress/open_world_progress.h"
 #include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
-#include "game/story/story_style.h"
 #include "game/ui/open_world_sfx.h"
+#include "game/ui/story_style.h"
 #include "game/world/open_world_map.h"
 
 namespace vandrel {

@@ -1,9 +1,9 @@
 #include "game/core/game_events.h"
 #include "game/core/light_beam.h"
 #include "game/story/open_world_story.h"
-#include "game/story/story_cinematic.h"
 #include "game/ui/story_choice.h"
 #include "game/world/explore/open_world_burnables.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

@@ -5,12 +5,12 @@
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/loc.h"
 #include "game/core/wallet.h"
-#include "game/story/story_cinematic.h"
-#include "game/story/story_style.h"
 #include "game/ui/hud_toast.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/open_world_sfx.h"
+#include "game/ui/story_style.h"
 #include "game/ui/ui_kit.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

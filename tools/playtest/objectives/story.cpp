@@ -1,6 +1,6 @@
 #include "game/story/open_world_story.h"
-#include "game/story/story_cinematic.h"
 #include "game/world/explore/open_world_burnables.h"
+#include "game/world/story_cinematic.h"
 #include "playtest/follow.h"
 
 namespace vandrel {

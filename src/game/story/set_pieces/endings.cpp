@@ -7,10 +7,10 @@
 #include "game/core/wallet.h"
 #include "game/progress/story_progress.h"
 #include "game/story/open_world_story.h"
-#include "game/story/story_cinematic.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/hatchlings.h"
 #include "game/world/open_world_map.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

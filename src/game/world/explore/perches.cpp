@@ -10,10 +10,10 @@
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_flight_stamina.h"
 #include "game/progress/dragon_pass.h"
-#include "game/story/story_cinematic.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
+#include "game/world/story_cinematic.h"
 
 namespace vandrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/story/story_cinematic.h"
+#include "game/world/story_cinematic.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -6,8 +6,8 @@
 #include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
 #include "game/dragon/camera_claims.h"
-#include "game/story/story_style.h"
 #include "game/ui/story_choice.h"
+#include "game/ui/story_style.h"
 #include "game/ui/ui_kit.h"
 #include "game/world/open_world_atlas.h"
 #include "toolkit/camera/orbit_camera.h"
