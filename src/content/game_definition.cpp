@@ -29,6 +29,7 @@
 #include "game/ui/ui_juice.h"
 #include "game/world/combat/open_world_elites.h"
 #include "game/world/combat/open_world_encounters.h"
+#include "game/world/explore/activities.h"
 #include "game/world/explore/open_world_traversal.h"
 #include "game/world/explore/open_world_wildlife.h"
 #include "game/world/explore/photo_mode.h"
@@ -80,6 +81,7 @@ void AfterFirstScene() {
     GameNotifications::Boot();
     DragonUpgradeApplier::Boot();
     OpenWorldAtlas::Boot();
+    Activities::Boot();
     OpenWorldElites::Boot();
     OpenWorldEncounters::Boot();
     OpenWorldTraversal::Boot();

@@ -43,6 +43,11 @@ Signal<ObjectiveQuery&>& OpenWorldAtlas::ObjectiveWanted() {
     return wanted;
 }
 
+Signal<const PartCounter&>& OpenWorldAtlas::PartsWanted() {
+    static Signal<const PartCounter&> wanted;
+    return wanted;
+}
+
 Routine OpenWorldAtlas::Begin() {
     co_await WaitFrames(kStartUpFrames);
     terrains = OpenWorldPlacement::GetTerrains();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@
 namespace vandrel {
 
 class OpenWorldMap;
+
+/// Counts one item of a region's content: the name of its part, in English, where it lies, and whether it is done.
+using PartCounter = std::function<void(std::string_view partName, Vec3 position, bool done)>;
 
 /// The question "where should the player go?", put to everything that may have an answer.
 struct ObjectiveQuery {
@@ -61,6 +65,9 @@ public:
     static OpenWorldAtlas* Instance() { return instance; }
     /// Asked in every frame. Whatever leads the player somewhere connects, and makes its offer.
     static Signal<ObjectiveQuery&>& ObjectiveWanted();
+    /// Asked at each recount of the regions, after their discovery. Whatever has content to count connects, and
+    /// counts it.
+    static Signal<const PartCounter&>& PartsWanted();
     /// By the name of a terrain's root.
     static Color RegionColor(std::string_view rootName);
 

@@ -8,7 +8,6 @@
 #include "game/progress/dragon_pass.h"
 #include "game/progress/world_flags.h"
 #include "game/ui/open_world_sfx.h"
-#include "game/world/explore/activities.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
 
@@ -73,19 +72,9 @@ void OpenWorldAtlas::CountRegions(const OpenWorldMap& map) {
         regions.push_back({region.displayName, {}});
         regions.back().Add("Discovered", Preferences::GetFlag(WorldFlags::RegionDiscovered(region.displayName)));
     }
-    const auto count = [&](std::string_view partName, const Errands& errands) {
-        for (const Errand& errand : errands) {
-            if (RegionProgress* region = RegionOf(map.RegionAt(errand.position))) region->Add(partName, errand.done);
-        }
-    };
-    const Activities activities = Activities::Running();
-    count("Eggs", activities.Eggs());
-    count("Camps", activities.Camps());
-    count("Chests", activities.Chests());
-    count("Ring races", activities.Courses());
-    count("Secrets", activities.Secrets());
-    count("Lore stones", Activities::LoreStones());
-    count("Boss", activities.Lairs());
+    PartsWanted().Emit([&](std::string_view partName, Vec3 position, bool done) {
+        if (RegionProgress* region = RegionOf(map.RegionAt(position))) region->Add(partName, done);
+    });
 }
 
 }  // namespace vandrel

@@ -17,6 +17,7 @@
 #include "game/world/explore/open_world_ring_races.h"
 #include "game/world/explore/open_world_secrets.h"
 #include "game/world/explore/open_world_treasure.h"
+#include "game/world/open_world_atlas.h"
 
 namespace vandrel {
 namespace {
@@ -39,7 +40,23 @@ Errands List(std::size_t count, ErrandAt errandAt) {
 
 bool Flagged(std::string_view prefix, int index) { return Preferences::GetFlag(WorldFlags::Numbered(prefix, index)); }
 
+void CountParts(const PartCounter& count) {
+    const auto countAll = [&](std::string_view partName, const Errands& errands) {
+        for (const Errand& errand : errands) count(partName, errand.position, errand.done);
+    };
+    const Activities activities = Activities::Running();
+    countAll("Eggs", activities.Eggs());
+    countAll("Camps", activities.Camps());
+    countAll("Chests", activities.Chests());
+    countAll("Ring races", activities.Courses());
+    countAll("Secrets", activities.Secrets());
+    countAll("Lore stones", Activities::LoreStones());
+    countAll("Boss", activities.Lairs());
+}
+
 }  // namespace
+
+void Activities::Boot() { OpenWorldAtlas::PartsWanted().Connect(CountParts); }
 
 Activities Activities::Running() {
     Activities found;

@@ -28,6 +28,8 @@ using Errands = std::vector<Errand>;
 /// The open world's activities, for whatever keeps count of them or leads the player there. One that is switched off
 /// has placed nothing, and is null like one that the scene lacks.
 struct Activities {
+    /// Has the atlas count the activities in each region.
+    static void Boot();
     static Activities Running();
 
     Ref<DragonFlightStamina> flight;
