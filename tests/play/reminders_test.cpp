@@ -49,6 +49,15 @@ TEST_F(RemindersPlay, TheyFallOnTheEveningTwoDaysOnAndTheNextMondayNoon) {
               "Ashka's eggs are still out there. Chapter 7 is waiting.");
 }
 
+TEST_F(RemindersPlay, SpeakThePlayersLanguage) {
+    Preferences::SetString("Lang", "de");
+    StoryProgress::RecordChaptersDone(2);
+    const std::vector<GameNotifications::Reminder> plan = GameNotifications::Plan(TestStartTime());
+    EXPECT_EQ(plan[0].title, "Neue Tagesaufgaben!");
+    EXPECT_EQ(plan[1].text, "Ashkas Eier sind noch irgendwo da draußen. Kapitel 3 wartet.");
+    EXPECT_EQ(plan[2].text, "Diese Woche ist eine neue Strecke offen. Schlag die Goldzeit für Juwelen!");
+}
+
 TEST_F(RemindersPlay, IdsThatDoNotParseAreSkipped) {
     Preferences::SetString(GameNotifications::IdsKey, "x,12abc,");
     Start();

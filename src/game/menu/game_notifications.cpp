@@ -7,6 +7,7 @@
 #include "engine/device/services.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "game/core/loc.h"
 #include "game/progress/story_data.h"
 #include "game/progress/story_progress.h"
 
@@ -19,9 +20,9 @@ constexpr double kNoonHours = 12;
 constexpr int kWeek = 7;
 
 std::string StoryReminder() {
-    if (StoryProgress::StoryDone()) return "Your hatchlings miss you. Come fly with them!";
+    if (StoryProgress::StoryDone()) return Loc::T("Your hatchlings miss you. Come fly with them!");
     const int next = std::min(StoryProgress::ChaptersDone() + 1, StoryData::kChapterCount);
-    return Format("Ashka's eggs are still out there. Chapter {0} is waiting.", next);
+    return Loc::T(Format("Ashka's eggs are still out there. Chapter {0} is waiting.", next));
 }
 
 DateTime NextMondayNoon(DateTime now) {
@@ -40,11 +41,12 @@ void GameNotifications::Boot() {
 }
 
 std::vector<GameNotifications::Reminder> GameNotifications::Plan(DateTime now) {
+    // In the language of the moment they are planned, which is the one the player last saw.
     return {
-        {"New daily challenges!", "Three new challenges are ready. Keep your streak going!",
+        {Loc::T("New daily challenges!"), Loc::T("Three new challenges are ready. Keep your streak going!"),
          now.Date().AddDays(1).AddSeconds(kEveningHours * 3600)},
         {"Vandrel", StoryReminder(), now.AddDays(2)},
-        {"A new weekly race is live", "A new course is open this week. Beat the gold time for gems!",
+        {Loc::T("A new weekly race is live"), Loc::T("A new course is open this week. Beat the gold time for gems!"),
          NextMondayNoon(now)},
     };
 }
