@@ -152,6 +152,7 @@ TEST_F(TowerDefensePlay, PausingDuringADragLeavesNoGhost) {
     FingerUp(7, Cell(4, 2));
     Frames(2);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Shows("TOWER DEFENSE")) << "The pause names the game as the end screen does";
     EXPECT_FALSE(Find<TowerPlacementGhost>(Inactive::Include));
     for (const GameUI::State state : {GameUI::State::Normal, GameUI::State::Paused, GameUI::State::Normal}) {
         Press(Key::Escape);

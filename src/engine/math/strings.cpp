@@ -1,6 +1,7 @@
 #include "engine/math/strings.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -57,6 +58,17 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 std::string ToUpper(std::string_view text) { return MapCharacters(text, u_toupper); }
 std::string ToLower(std::string_view text) { return MapCharacters(text, u_tolower); }
+
+std::string SpellOut(std::string_view name) {
+    std::string words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+            std::islower(static_cast<unsigned char>(name[i - 1])))
+            words += ' ';
+        words += name[i];
+    }
+    return words;
+}
 
 std::u32string DecodeUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());

@@ -20,6 +20,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// The same in every language; Locale::Upper follows the player's.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// A name written as one word, in words: "TowerDefense" reads "Tower Defense".
+std::string SpellOut(std::string_view name);
 
 /// A damaged sequence reads as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);

@@ -69,7 +69,7 @@ void PauseMenu::Toggle() {
 void PauseMenu::ShowTitle() {
     const GameManager* manager = GameManager::Instance();
     const LevelItem* level = manager ? manager->GetLevelForCurrentScene() : nullptr;
-    if (titleText) titleText->text = level ? "CHAPTER " + level->name : Loc::T(ToUpper(PlaceName()));
+    if (titleText) titleText->text = level ? "CHAPTER " + level->name : Loc::T(ToUpper(SpellOut(PlaceName())));
     if (descriptionText) descriptionText->text = level ? level->description : "";
 }
 

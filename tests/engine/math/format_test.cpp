@@ -32,6 +32,12 @@ TEST(Format, OnlyGroupingCasingAndDatesFollowTheLanguage) {
     EXPECT_EQ(ToUpper("iyi å"), "IYI Å");
 }
 
+TEST(Strings, SpellOutSplitsOnlyWhereASmallLetterMeetsACapital) {
+    for (const auto& [name, words] : std::vector<std::pair<std::string, std::string>>{
+             {"TowerDefense", "Tower Defense"}, {"Boss Rush", "Boss Rush"}, {"Level1_01", "Level1_01"}, {"HUD", "HUD"}})
+        EXPECT_EQ(SpellOut(name), words);
+}
+
 TEST(Format, MinutesAndSecondsNeverReadSixty) {
     EXPECT_EQ(MinutesAndSeconds(65.34, 1), "1:05.3");
     EXPECT_EQ(MinutesAndSeconds(59.96, 1), "1:00.0");

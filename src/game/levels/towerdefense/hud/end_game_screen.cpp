@@ -1,7 +1,5 @@
 #include "game/levels/towerdefense/hud/end_game_screen.h"
 
-#include <cctype>
-
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "game/core/game_manager.h"
@@ -23,18 +21,6 @@ const LevelItem* NextLevel() {
     const LevelList& levels = *GameManager::Instance()->levelList;
     const int next = levels.IndexOf(CurrentLevel()) + 1;
     return next < levels.Count() ? &levels[next] : nullptr;
-}
-
-/// A scene's name in words: "TowerDefense" reads "Tower Defense".
-std::string SceneTitle(std::string_view scene) {
-    std::string title;
-    for (std::size_t i = 0; i < scene.size(); ++i) {
-        if (i > 0 && std::isupper(static_cast<unsigned char>(scene[i])) &&
-            std::islower(static_cast<unsigned char>(scene[i - 1])))
-            title += ' ';
-        title += scene[i];
-    }
-    return title;
 }
 
 int CalculateFinalScore(const LevelManager& level) {
@@ -66,7 +52,7 @@ void EndGameScreen::Open(bool won) {
 
     endGameCanvas->SetEnabled(true);
     scorePanel->SetStars(score);
-    const std::string name = ToUpper(record ? record->name : SceneTitle(Scenes::Current()));
+    const std::string name = ToUpper(record ? record->name : SpellOut(Scenes::Current()));
     endGameMessageText->text = Loc::T(Format(won ? levelCompleteText : levelFailedText, name));
     if (background) background->color = won ? winBackgroundColor : loseBackgroundColor;
     if (const AudioClipPtr& sound = won ? victorySound : defeatSound; sound && audioSource)
