@@ -55,18 +55,44 @@ void Boulder(Sketch& s, Color foot, Color top) {
     s.Mottle(0.06f);
 }
 
-void Tooth(Sketch& s, float height, float radius, Color foot, Color tip) {
-    Column(s,
-           {{radius * 1.5f, kRoot},
-            {radius * 1.2f, 1},
-            {radius * 0.92f, height * 0.16f},
-            {radius * 0.8f, height * 0.4f},
-            {radius * 0.55f, height * 0.64f},
-            {radius * 0.3f, height * 0.85f},
-            {0, height}},
-           6, 0.22f, height * 0.24f);
-    s.Fade(foot, tip, {0, height * 0.85f});
-    s.Mottle(0.07f);
+/// The courses of a fang, from its root to its broken tip: each steps in from the one below at a ledge that catches the
+/// light, so that the outline climbs in tiers instead of running straight like a cone's.
+std::vector<Vec2> FangProfile(float height, float radius) {
+    return {{radius * 1.5f, kRoot},           {radius * 1.25f, 1},
+            {radius * 1.05f, height * 0.14f}, {radius * 0.84f, height * 0.155f},
+            {radius * 0.78f, height * 0.34f}, {radius * 0.6f, height * 0.355f},
+            {radius * 0.55f, height * 0.56f}, {radius * 0.4f, height * 0.575f},
+            {radius * 0.34f, height * 0.76f}, {radius * 0.2f, height * 0.775f},
+            {radius * 0.12f, height * 0.92f}, {0, height}};
+}
+
+/// Splinters that lean out from a fang's foot, so that it stands as a cluster.
+void Splinters(Sketch& s, float height, float radius) {
+    const int count = s.far ? 1 : 2;
+    for (int i = 0; i < count; ++i) {
+        const float bearing = 130.0f + 110.0f * i + 40.0f * s.variant;
+        const float share = i == 0 ? 0.42f : 0.28f;
+        s.transform.position = OnCircle(bearing, radius * 0.95f);
+        s.transform.rotation = FromToRotation(kUp, Normalize(kUp + OnCircle(bearing, 0.3f)));
+        const float tall = height * share;
+        const float wide = radius * 0.5f;
+        Column(s,
+               {{wide * 1.5f, kRoot},
+                {wide * 1.2f, 1},
+                {wide * 0.9f, tall * 0.3f},
+                {wide * 0.65f, tall * 0.32f},
+                {wide * 0.45f, tall * 0.65f},
+                {0, tall}},
+               5, 0.3f);
+    }
+    s.transform = {};
+}
+
+/// A tall tooth of rock that bends `lean` towards +z, with splinters at its foot.
+void Tooth(Sketch& s, float height, float radius) {
+    Column(s, FangProfile(height, radius), 7, 0.3f, height * 0.24f);
+    Splinters(s, height, radius);
+    s.Roughen(Vec3(radius * 0.12f, height * 0.006f, radius * 0.12f));
 }
 
 }  // namespace
@@ -124,9 +150,25 @@ void Arch(Sketch& s) {
     s.Mottle(0.04f);
 }
 
-void Fang(Sketch& s) { Tooth(s, s.Pick({58.0f, 44.0f, 66.0f}), s.Pick({10.0f, 10.0f, 9.0f}), kGreyFoot, kGreyTip); }
+void Fang(Sketch& s) {
+    const float height = s.Pick({58.0f, 44.0f, 66.0f});
+    Tooth(s, height, s.Pick({10.0f, 10.0f, 9.0f}));
+    s.Fade(kGreyFoot, kGreyTip, {0, height * 0.85f});
+    s.Mottle(0.07f);
+    Cover(s, kMoss, 0.7f);
+}
 
-void RedFang(Sketch& s) { Tooth(s, s.Pick({34.0f, 27.0f}), 5.5f, Color::Hex(0x4a2630), Color::Hex(0xc4553a)); }
+/// Banded like the mesas it was broken from.
+void RedFang(Sketch& s) {
+    constexpr float kBand = 3.2f;
+    const float height = s.Pick({34.0f, 27.0f});
+    Tooth(s, height, 5.5f);
+    s.RecolorFaces([&](Vec3 center, Vec3, Color) {
+        const Color band = StratumAt(kRedStrata, center.y / kBand + 0.4f * s.variant);
+        return Lerp(Color::Hex(0x4a2630), band, SmoothStep(-2.0f, height * 0.3f, center.y));
+    });
+    s.Mottle(0.05f);
+}
 
 void GreatFang(Sketch& s) {
     constexpr float kLean = 26;
