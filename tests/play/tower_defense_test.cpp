@@ -1,5 +1,6 @@
 #include "content/scenes/tower_defense/island.h"
 #include "engine/input/input_feed.h"
+#include "engine/math/strings.h"
 #include "game/core/time_hold.h"
 #include "game/levels/towerdefense/hud/game_ui.h"
 #include "game/levels/towerdefense/input/camera_rig.h"
@@ -74,6 +75,21 @@ TEST_F(TowerDefensePlay, BuildUpgradeSellAndWinByTouch) {
     Tap("REPLAY");
     Until("Build towers", 2);
     EXPECT_EQ(Gold(), 220);
+}
+
+TEST_F(TowerDefensePlay, EveryTowerTextCanBeTranslated) {
+    const auto keys = CatalogueKeys();
+    for (const Tower* tower : Level().towerLibrary.configurations) {
+        EXPECT_TRUE(keys.contains(tower->towerName)) << tower->towerName;
+        for (int level = 0; level < tower->LevelCount(); ++level) {
+            const TowerLevelData& data = tower->DataOf(level);
+            EXPECT_TRUE(keys.contains(data.description)) << data.description;
+            // The tower's panel shows what the next level brings in capitals.
+            if (level > 0) {
+                EXPECT_TRUE(keys.contains(ToUpper(data.upgradeDescription))) << data.upgradeDescription;
+            }
+        }
+    }
 }
 
 TEST_F(TowerDefensePlay, BuildNothingAndLose) {

@@ -5,6 +5,7 @@
 
 #include "content/game_definition.h"
 #include "engine/device/files.h"
+#include "engine/math/strings.h"
 
 namespace vandrel {
 namespace {
@@ -27,6 +28,14 @@ private:
 const testing::Environment* const kTestDevice = testing::AddGlobalTestEnvironment(new TestDevice);
 
 }  // namespace
+
+std::set<std::string, std::less<>> CatalogueKeys() {
+    std::set<std::string, std::less<>> keys;
+    for (const std::string& line : Split(Files::ReadAsset("Localization/en.keys").value_or(""), '\n')) {
+        keys.insert(line.substr(0, line.find('\t')));
+    }
+    return keys;
+}
 
 void InChildProcess(const Action& body) {
     std::fflush(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@ inline DateTime TestStartTime() { return DateTime::Of(2026, 3, 10, 12); }
 /// Runs `body` in a process of its own on the same data folder; its failures fail the test. The process ends without
 /// saving anything, and this one then reads the preferences afresh.
 void InChildProcess(const Action& body);
+
+/// The English texts that the translations follow. A text that is missing here stays in English in every language.
+std::set<std::string, std::less<>> CatalogueKeys();
 
 /// A test that has all of Playtest at hand. It fails on a logged exception that it did not TakeExceptions.
 class PlaytestFixture : public testing::Test, public Playtest {

@@ -1,9 +1,5 @@
 // The open world's tables of texts that a player reads, against the catalogue that the translations follow. A text
 // that only shows on a rare day or at a rare moment is easily missed when the catalogue is gathered from play.
-#include <set>
-
-#include "engine/device/files.h"
-#include "engine/math/strings.h"
 #include "game/progress/dragon_abilities.h"
 #include "game/progress/nest_decorations.h"
 #include "game/progress/open_world_progress.h"
@@ -16,14 +12,6 @@
 
 namespace vandrel {
 namespace {
-
-std::set<std::string, std::less<>> CatalogueKeys() {
-    std::set<std::string, std::less<>> keys;
-    for (const std::string& line : Split(Files::ReadAsset("Localization/en.keys").value_or(""), '\n')) {
-        keys.insert(line.substr(0, line.find('\t')));
-    }
-    return keys;
-}
 
 TEST(ShownTablesTest, EveryTextOfTheOpenWorldsTablesCanBeTranslated) {
     std::vector<std::string> texts;
