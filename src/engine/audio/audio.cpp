@@ -11,7 +11,6 @@ constexpr float kSilentDecibels = -80;
 /// The share of its level that the far ear loses of a sound straight to one side.
 constexpr float kPanDepth = 0.8f;
 
-float masterVolume = 1;
 bool listenerPaused = false;
 
 const Object* Ears() {
@@ -100,7 +99,7 @@ const std::shared_ptr<Channel>& AudioSource::Publish() {
 }
 
 Vec2 AudioSource::StereoGain() const {
-    const Vec2 flat(muted ? 0 : Clamp01(volume) * masterVolume * GainOf(route));
+    const Vec2 flat(muted ? 0 : Clamp01(volume) * GainOf(route));
     const Object* ears = spatialBlend > 0 ? Ears() : nullptr;
     if (!ears) return flat;
 
@@ -133,8 +132,6 @@ void AudioListener::OnDisable() { SoundMixer::Get().SetReverb(0, 0); }
 
 namespace Audio {
 
-float MasterVolume() { return masterVolume; }
-void SetMasterVolume(float volume) { masterVolume = Clamp01(volume); }
 bool IsPaused() { return listenerPaused; }
 void SetPaused(bool paused) { listenerPaused = paused; }
 

@@ -105,8 +105,6 @@ namespace Audio {
 
 inline constexpr int kOutputRate = 44100;
 
-float MasterVolume();
-void SetMasterVolume(float volume);
 bool IsPaused();
 void SetPaused(bool paused);
 /// Plays a clip at a place, on an object that removes itself.

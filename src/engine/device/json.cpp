@@ -107,11 +107,6 @@ std::string Json::ToCompactString() const { return std::visit(Writer{",", ":"}, 
 
 bool Json::IsNull() const { return std::holds_alternative<std::monostate>(value); }
 
-std::optional<bool> Json::AsBool() const {
-    const bool* flag = std::get_if<bool>(&value);
-    return flag ? std::optional(*flag) : std::nullopt;
-}
-
 std::optional<int> Json::AsInt() const {
     const auto number = AsNumber();
     return number ? std::optional(TruncateToInt(*number)) : std::nullopt;

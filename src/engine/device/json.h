@@ -34,7 +34,6 @@ public:
     std::string ToCompactString() const;
 
     bool IsNull() const;
-    std::optional<bool> AsBool() const;
     /// Any number, saturated.
     std::optional<int> AsInt() const;
     std::optional<double> AsNumber() const;

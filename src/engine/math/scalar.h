@@ -56,14 +56,10 @@ inline float Repeat(float x, float length) { return Clamp(x - std::floor(x / len
 inline float PingPong(float x, float length) { return length - std::abs(Repeat(x, 2 * length) - length); }
 /// The shortest turn between two angles, in -180..180 degrees.
 inline float DeltaAngle(float from, float to) { return Repeat(to - from + 180, 360) - 180; }
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 /// Chase for angles in degrees, along the shorter ways. The follower keeps its number of whole turns.
 inline float ChaseAngle(float follower, float from, float to, float rate, float seconds) {
     const float start = DeltaAngle(follower, from);
     return follower + Chase(0.0f, start, start + DeltaAngle(from, to), rate, seconds);
-}
-inline float MoveTowardsAngle(float from, float to, float maxStep) {
-    return from + Clamp(DeltaAngle(from, to), -maxStep, maxStep);
 }
 
 /// Equal but for rounding error.

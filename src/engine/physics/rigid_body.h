@@ -15,7 +15,6 @@ public:
     /// Moved by other code only; it still sets triggers off.
     bool kinematic = false;
     bool useGravity = true;
-    float mass = 1;        ///< Kilograms.
     float drag = 0;        ///< Share of speed lost per second.
     float bounciness = 0;  ///< 0..1.
     float friction = 0.6f;
@@ -24,8 +23,6 @@ public:
     std::vector<Ref<Collider>> ignoredColliders;
     Vec3 velocity{};
     Vec3 angularVelocity{};  ///< Degrees per second about each world axis.
-
-    void AddImpulse(Vec3 impulse) { velocity += impulse / mass; }
 
     /// Physics::Step calls this.
     void Simulate(float seconds);

@@ -25,8 +25,6 @@ struct SkinWeights {
 
 /// Triangles whose front faces the way of Cross(b - a, c - a): clockwise, seen from outside.
 struct Mesh {
-    static constexpr int kMaxBones = 64;
-
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     Bounds bounds;

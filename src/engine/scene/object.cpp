@@ -40,10 +40,6 @@ void Object::Destroy(float delay) { LifeCycle::Get().DestroyLater(*this, delay);
 
 void Object::DestroyNow() { LifeCycle::Get().DestroyNow(*this); }
 
-void Object::DestroyChildren() {
-    for (Object* child : children) child->Destroy();
-}
-
 void Object::MakePersistent() {
     if (IsRetired()) return;
     SetParent(nullptr);

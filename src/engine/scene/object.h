@@ -32,7 +32,6 @@ public:
     /// At the frame's end, or at the end of the frame in which `delay` seconds of game time have passed.
     void Destroy(float delay = 0);
     void DestroyNow();
-    void DestroyChildren();
     /// Makes this object a root that survives scene loads.
     void MakePersistent();
     bool IsTemplate() const { return home == Home::Template; }

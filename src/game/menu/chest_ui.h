@@ -54,7 +54,6 @@ public:
     Ref<TowerDefenseMainMenu> mainMenu;
     Ref<Button> claimRewardButton;
 
-    int RewardOrder() const { return rewardArryOrder; }
     /// The rewards of the bought chest that are not paid yet.
     static int Unpaid();
 
