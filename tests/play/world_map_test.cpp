@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <set>
 
@@ -35,9 +36,12 @@ protected:
         TapAt(chart.min + Atlas().ToMap01(place) * chart.Size());
     }
 
-    /// The sprites of the symbols under a layer of the chart, but for those that lie hidden under another one.
-    static std::set<const Sprite*> Symbols(const Object& layer) {
-        std::set<const Sprite*> sprites;
+    /// What tells one symbol from another: its sprite and its colour.
+    using Symbol = std::pair<std::string, std::array<float, 4>>;
+
+    /// The symbols under a layer of the chart, but for those that lie hidden under another one.
+    static std::set<Symbol> Symbols(const Object& layer) {
+        std::set<Symbol> symbols;
         for (int i = 0; i < layer.ChildCount(); ++i) {
             const Object& symbol = layer.Child(i);
             const auto covers = [&](int above) {
@@ -46,10 +50,12 @@ protected:
             };
             if (std::ranges::any_of(std::views::iota(i + 1, layer.ChildCount()), covers)) continue;
             const Object* face = symbol.FindChild("Face");
-            if (const Image* image = face ? face->Get<Image>() : nullptr; image && image->sprite)
-                sprites.insert(image->sprite.get());
+            if (const Image* image = face ? face->Get<Image>() : nullptr; image && image->sprite) {
+                const Color color = image->color;
+                symbols.insert({image->sprite->name, {color.r, color.g, color.b, color.a}});
+            }
         }
-        return sprites;
+        return symbols;
     }
 
     /// Everything in the world but its eggs.
@@ -143,10 +149,19 @@ TEST_F(WorldMapPlay, TheLegendNamesEverySymbolOnTheChart) {
     Visit();
     Atlas().RevealAround({650, 0, 875}, 1200);
     Open("Map");
-    const std::set<const Sprite*> named = Symbols(*FindObject("Legend"));
-    const std::set<const Sprite*> drawn = Symbols(*FindObject("Map Frame")->FindChild("Map/Icons"));
-    EXPECT_GE(drawn.size(), 6u) << "you, the nest, camps and elites, flags, lairs and thermals";
-    for (const Sprite* sprite : drawn) EXPECT_TRUE(named.contains(sprite)) << sprite->name;
+    const std::set<Symbol> named = Symbols(*FindObject("Legend"));
+    const std::set<Symbol> drawn = Symbols(*FindObject("Map Frame")->FindChild("Map/Icons"));
+    EXPECT_GE(drawn.size(), 9u) << "you, the nest, camps, elites, lairs, thermals, and the flags of races, the weekly "
+                                   "race, slaloms and perches";
+    // A flag of one colour is a race and of another a perch, so a sprite that the legend names more than once must be
+    // named in each colour drawn. One that it names once stands for one thing, as a sleeping or a waking lair does.
+    const auto namings = [&](const std::string& sprite) {
+        return std::ranges::count_if(named, [&](const Symbol& symbol) { return symbol.first == sprite; });
+    };
+    for (const auto& [sprite, color] : drawn) {
+        EXPECT_TRUE(namings(sprite) == 1 || named.contains({sprite, color}))
+            << sprite << " in " << color[0] << ", " << color[1] << ", " << color[2];
+    }
 }
 
 TEST_F(WorldMapPlay, TrackLeadsToTheNearestOpenCampAndEscapeGoesBack) {

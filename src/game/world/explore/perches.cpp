@@ -28,7 +28,6 @@ constexpr float kSyncDistance = 12;
 constexpr float kRevealRadius = 450;
 constexpr int kCoins = 100;
 constexpr int kPassXp = 30;
-constexpr Color kColor{1, 0.85f, 0.4f};
 
 std::string KeyOf(int perch) { return WorldFlags::Numbered(WorldFlags::kPerch, perch); }
 
@@ -43,10 +42,10 @@ void Perches::Build(Object& parent, const TerrainList& terrains) {
         Object* orb =
             SpawnCopy(IsSynced(i) ? nullptr : Templates::Find("Orb"),
                       {.name = Format("Perch {0}", i), .position = points[i] + kUp * kOrbHeight, .parent = &parent});
-        if (orb) ColorProp(*orb, kColor);
+        if (orb) ColorProp(*orb, MarkerColor);
         orbs.emplace_back(orb);
         if (!map) continue;
-        const auto color = [i, cleared = map->clearedColor] { return IsSynced(i) ? cleared : kColor; };
+        const auto color = [i, cleared = map->clearedColor] { return IsSynced(i) ? cleared : MarkerColor; };
         map->AddMarker(points[i], map->raceIcon, color, false);
     }
 }

@@ -8,6 +8,9 @@ namespace vandrel {
 /// The high places of each terrain. Flying to one syncs it, once, which clears the map around it.
 class Perches {
 public:
+    /// Of the orbs, and of the markers until a perch is synced.
+    static constexpr Color MarkerColor{1, 0.85f, 0.4f};
+
     void Build(Object& parent, const TerrainList& terrains);
     void Update(const Creature& player);
 

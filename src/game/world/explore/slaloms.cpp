@@ -25,7 +25,6 @@ constexpr float kStartWithin = 11;
 constexpr float kPassWithin = 1.3f * Slaloms::GateRadius;
 constexpr int kGatesShownAhead = 2;
 
-constexpr Color kColor{0.3f, 1, 1};
 constexpr float kStartWidth = 2.2f;
 constexpr float kGateWidth = 1.4f;
 constexpr float kIntroSeconds = 2.5f;
@@ -60,7 +59,7 @@ void Draw(Slaloms::Course& course, int index, Object& parent, const Material& ma
     constexpr int kSegments = 32;
     course.start.normal = Normalize(Flat(course.gates.front().center - course.start.center));
     course.start.Draw(parent, Format("Slalom Start {0}", index), material, kSegments);
-    course.start.Show(kColor, kStartWidth);
+    course.start.Show(Slaloms::MarkerColor, kStartWidth);
     for (int i = 0; i < kGateCount; ++i) {
         Ring& gate = course.gates[i];
         gate.normal =
@@ -83,7 +82,7 @@ void Slaloms::Build(Object& parent, const TerrainList& terrains, int seed, const
         Course course = Plan(*region, terrains, random);
         Draw(course, static_cast<int>(courses.size()), parent, material);
         if (OpenWorldMap* map = OpenWorldMap::Instance())
-            map->AddMarker(course.start.center, map->raceIcon, kColor, false);
+            map->AddMarker(course.start.center, map->raceIcon, MarkerColor, false);
         courses.push_back(std::move(course));
     }
 }
@@ -130,7 +129,8 @@ void Slaloms::Advance(Vec3 position, float aboveGround) {
 void Slaloms::ShowGates() const {
     for (int i = 0; i < kGateCount; ++i) {
         const Ring& gate = courses[*running].gates[i];
-        gate.Show(i == nextGate ? kColor : kColor.WithAlpha(0.35f), i == nextGate ? 2 * kGateWidth : kGateWidth);
+        gate.Show(i == nextGate ? MarkerColor : MarkerColor.WithAlpha(0.35f),
+                  i == nextGate ? 2 * kGateWidth : kGateWidth);
         if (i < nextGate || i > nextGate + kGatesShownAhead) gate.Hide();
     }
 }
@@ -149,7 +149,7 @@ void Slaloms::Finish() {
 void Slaloms::End(const std::string& message) {
     const Course& course = courses[*std::exchange(running, std::nullopt)];
     for (const Ring& gate : course.gates) gate.Hide();
-    course.start.Show(kColor, kStartWidth);
+    course.start.Show(MarkerColor, kStartWidth);
     said.Emit(message, 4);
 }
 

@@ -10,6 +10,8 @@ namespace vandrel {
 /// Courses of gates to be flown low, each gate against its own clock.
 class Slaloms {
 public:
+    /// Of the rings and the markers.
+    static constexpr Color MarkerColor{0.3f, 1, 1};
     static constexpr float GateRadius = 8;
     static constexpr float MaxAboveGround = 26;
     static constexpr float GateSeconds = 7;

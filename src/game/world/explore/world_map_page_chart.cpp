@@ -5,7 +5,9 @@
 #include "game/world/combat/open_world_boss.h"
 #include "game/world/combat/open_world_elites.h"
 #include "game/world/explore/open_world_pause_pages.h"
+#include "game/world/explore/open_world_ring_races.h"
 #include "game/world/explore/open_world_thermals.h"
+#include "game/world/explore/open_world_traversal.h"
 #include "game/world/explore/world_map_page.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
@@ -60,28 +62,39 @@ void AddLegend(UiNode side, const OpenWorldMap& map) {
     };
     const OpenWorldBoss* boss = Find<OpenWorldBoss>();
     const OpenWorldThermals* thermals = Find<OpenWorldThermals>();
+    const OpenWorldRingRaces* races = Find<OpenWorldRingRaces>();
+    const OpenWorldTraversal* traversal = Find<OpenWorldTraversal>();
     std::vector<Entry> entries{{"You", UiTheme::Pick(&UiTheme::hudArrow), kWhite},
                                {"Your nest", UiTheme::Pick(&UiTheme::iconHome), kNestColor},
                                {"Waypoint", map.genericIcon, OpenWorldAtlas::kWaypointColor},
                                {"Raider camp", map.campIcon, map.campColor}};
     if (Find<OpenWorldElites>()) entries.push_back({"Elite", map.campIcon, OpenWorldElites::MarkerColor});
     if (boss) entries.push_back({"Lair boss", boss->bossIcon, OpenWorldBoss::AwakeColor});
+    // The flags differ only in colour, so each colour is named.
     entries.push_back({"Ring race", map.raceIcon, map.raceColor});
+    if (races && races->WeeklyCourse() >= 0) entries.push_back({"Weekly race", map.raceIcon, races->weeklyColor});
+    if (traversal && !traversal->slaloms.Courses().empty())
+        entries.push_back({"Slalom", map.raceIcon, Slaloms::MarkerColor});
+    if (traversal && !traversal->perches.Points().empty())
+        entries.push_back({"Perch", map.raceIcon, Perches::MarkerColor});
     if (thermals) entries.push_back({"Thermal", thermals->markerIcon, OpenWorldThermals::MarkerColor});
     entries.push_back({"Secret", map.secretIcon, map.secretColor});
 
-    constexpr int kRows = 3;
-    constexpr Vec2 kCell{208, 56};
-    constexpr Vec2 kFirst{40, 154};
+    constexpr int kRows = 4;
+    constexpr Vec2 kCell{200, 44};
+    constexpr Vec2 kFirst{40, 164};
     constexpr float kNameGap = 26;
     constexpr float kNameWidth = kCell.x - kNameGap - 16;
     Image& legend = UiKit::Row(side, 1, 0, -320, 98, 640, 196);
     legend.Owner().SetName("Legend");
     for (int i = 0; i < std::ssize(entries); ++i) {
         const Vec2 at = kFirst + Vec2(i / kRows, -(i % kRows)) * kCell;
-        UiRect& symbol = AddSymbol(legend, "Symbol", entries[i].sprite, entries[i].color, 34);
+        UiRect& symbol = AddSymbol(legend, "Symbol", entries[i].sprite, entries[i].color, 30);
         symbol.Place({}, at, symbol.size);
         RichLabel& name = UiKit::Text(legend, Loc::T(entries[i].name), 24, Align::Left);
+        // A long word in a language shrinks to fit its column rather than run into the next.
+        name.wrap = false;
+        name.autoSize = Range{16, 24};
         UiKit::Place(name, 0, 0, at.x + kNameGap + kNameWidth / 2, at.y, kNameWidth, kCell.y);
     }
 }
