@@ -217,6 +217,20 @@ TEST_F(GameFeelPlay, ASlowedFoeWearsFrostAndAStunnedOneSeesStarsUntilTheThaw) {
     skins[0]->tint = Color(1, 0.2f, 0.2f, 1);
     Seconds(1.1);
     EXPECT_EQ(skins[0]->tint, Color(1, 0.2f, 0.2f, 1));
+    skins[0]->tint = ownTint;
+
+    // A slow laid on in the frame of a thaw wears a look of its own, which thaws in its turn.
+    status.Slow(enemy, 0.55f, 1);
+    Frames();
+    status.SetEnabled(false);
+    status.SetEnabled(true);
+    status.Slow(enemy, 0.55f, 1);
+    Frames();
+    ASSERT_TRUE(look());
+    EXPECT_TRUE(look()->Frosted());
+    Seconds(1.1);
+    EXPECT_FALSE(look());
+    EXPECT_EQ(skins[0]->tint, ownTint);
 }
 
 TEST_F(GameFeelPlay, OnlyIceBreathSlowsAndOnlyWithinItsCone) {

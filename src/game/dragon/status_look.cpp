@@ -58,7 +58,8 @@ void StatusLook::Show(float factor) {
 
 void StatusLook::Remove() {
     Thaw();
-    Owner().Destroy();
+    // At once, so that a slow laid on later in the same frame makes a fresh look instead of finding this one.
+    Owner().DestroyNow();
 }
 
 void StatusLook::Frost() {
