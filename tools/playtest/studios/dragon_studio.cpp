@@ -93,12 +93,12 @@ void BuildRoster() {
 
 void BuildCast() {
     const CreatureMotion roaring{.gesture = Gesture::Roar, .gestureProgress = 0.2f};
-    AddSitter(ElderWyrmLook(), {-17, 0, 22}, 140, roaring).Owner().SetLocalScale(2);
-    AddSitter(FrostWyrmLook(), {17, 0, 24}, 215, roaring).Owner().SetLocalScale(2);
+    AddSitter(ElderWyrmLook(), {-21, 0, 34}, 140, roaring).Owner().SetLocalScale(2);
+    AddSitter(FrostWyrmLook(), {21, 0, 36}, 215, roaring).Owner().SetLocalScale(2);
     AddSitter(RaiderLook(), {-9, 0, -9}, 115, {.gesture = Gesture::Breath, .gestureProgress = 0.5f});
     AddSitter(FlyerLook(), {0, 9, -2}, 200, kClimbing, 0.1f).Owner().SetLocalScale(0.6f);
     AddSitter({}, {9, 0, -9}, 245);
-    AddSitter(HatchlingLook(), {1, 0, -14}, 205).Owner().SetLocalScale(0.4f);
+    AddSitter(HatchlingLook(), {1, 0, -11}, 205).Owner().SetLocalScale(0.4f);
 }
 
 void BuildTints() {
