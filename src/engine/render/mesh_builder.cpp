@@ -17,12 +17,6 @@ bool IsOnRootBone(const SkinWeights& skin) { return skin.bones[0] == 0 && skin.w
 
 SkinWeights OnBone(int bone) { return {.bones = {static_cast<std::uint8_t>(bone)}}; }
 
-SkinWeights BetweenBones(int first, int second, float share) {
-    const auto weight = static_cast<std::uint8_t>(RoundToInt(Clamp01(share) * 255));
-    return {{static_cast<std::uint8_t>(first), static_cast<std::uint8_t>(second)},
-            {static_cast<std::uint8_t>(255 - weight), weight}};
-}
-
 std::uint32_t MeshBuilder::AddVertex(const Point& point) {
     mesh.vertices.push_back({transform.Apply(point.position), {}, Pack(point.color.value_or(color)), point.uv});
     mesh.skin.push_back(point.weights.value_or(weights));

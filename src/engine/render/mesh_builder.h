@@ -11,8 +11,6 @@ namespace vandrel {
 
 /// Wholly on one bone.
 SkinWeights OnBone(int bone);
-/// Shared between two bones; `share` (0..1) is the second one's.
-SkinWeights BetweenBones(int first, int second, float share);
 
 /// The kit that all meshes are made with. Set the brush (the public fields), add shapes, and Build().
 ///
