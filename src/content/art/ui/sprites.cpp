@@ -130,7 +130,6 @@ void Catalogue::AddSurfaces() {
     // White, to be tinted.
     Surface("blank", {8, 8}, Border(3), With(Blank, 0), kSoft);
     Surface("rounded", {48, 48}, Border(20), With(Blank, 18));
-    Surface("circle", {96, 96}, kWhole, With(Blank, 48));
     Surface("fade", {8, 128}, kWhole, Fade, kSoft);
     Surface("image_glow_circle", {128, 128}, kWhole, Halo, kSoft);
     Surface("sunburst", {256, 256}, kWhole, Sunburst, kSoft);
@@ -167,7 +166,6 @@ void Catalogue::AddTreasure() {
     Icon("icon_itemicon_moneybag", MoneyBag);
     Icon("icon_itemicon_jewel2_green", With(Jewel, kGreen));
     Icon("icon_itemicon_jewel2_blue", With(Jewel, kBlue));
-    Icon("icon_key", With(Key, kGold));
     Icon("icon_itemicon_key_silver", With(Key, kSilver));
     Icon("icon_itemicon_key_bronze", With(Key, kBronze));
     Icon("icon_gift", With(Gift, kRed));
@@ -219,12 +217,8 @@ void Catalogue::AddThings() {
     CharmIcon("icon_claws", Symbol::Claws, kOrange);
     CharmIcon("icon_skull", Symbol::Skull, kPaper);
     CharmIcon("icon_ice", Symbol::Snowflake, kIce);
-    CharmIcon("icon_speed", Symbol::Sprint, kBlue);
     CharmIcon("icon_upgrade", Turned(Symbol::Arrow, 90), kGreen);
-    CharmIcon("icon_gear", FromFont("settings"), kSilver);
-    BadgeIcon("icon_plus", Symbol::Plus, kGreen);
     BadgeIcon("icon_alert", FromFont("exclamation"), kRed);
-    BadgeIcon("icon_info", FromFont("information-variant"), kBlue);
     for (const std::string_view country : LanguagePicker::Flags) {
         Surface(std::string(LanguagePicker::kFlagPrefix).append(country), kFlagSize, kWhole, With(Flag, country));
     }
@@ -236,48 +230,29 @@ void Catalogue::AddSigns() {
     White("arrow_up", Turned(Symbol::Arrow, 90));
     White("arrow_down", Turned(Symbol::Arrow, -90));
     White("bite", Symbol::Fangs);
-    White("bolt", Symbol::Bolt);
-    White("book", FromFont("book-open-variant"));
     White("breath", Symbol::Breath);
     White("camp", FromFont("tent"));
-    White("chart", FromFont("poll"));
     White("check", Symbol::Check);
     White("claws", Symbol::Claws);
-    White("clock", FromFont("timer"));
     White("close", Symbol::Cross);
-    White("crown", FromFont("crown"));
     White("dragon", Symbol::DragonHead);
-    White("egg", Symbol::Egg);
     White("exit", FromFont("logout"));
     White("eye", FromFont("eye"));
     White("fire", Symbol::Flame);
     White("fireball", Symbol::Fireball);
     White("flag", FromFont("flag-checkered"));
     White("fly", Symbol::Wing);
-    White("gem", FromFont("diamond"));
-    White("gift", FromFont("gift"));
-    White("heart", Symbol::Heart);
-    White("help", FromFont("help"));
     White("home", FromFont("home"));
-    White("ice", Symbol::Snowflake);
-    White("info", FromFont("information"));
     White("key", FromFont("key-variant"));
     White("language", FromFont("earth"));
-    White("list", FromFont("view-list"));
-    White("lock", FromFont("lock"));
     White("mail", FromFont("email"));
-    White("map", FromFont("map"));
     White("music", FromFont("music-note"));
-    White("music_off", FromFont("music-note-off"));
     White("pause", Symbol::Pause);
-    White("paw", FromFont("paw"));
-    White("peak", FromFont("terrain"));
     White("photo", FromFont("camera"));
     White("pin", FromFont("map-marker"));
     White("play", Symbol::Play);
     White("player", FromFont("navigation"));
     White("pointer", Turned(FromFont("navigation"), -90));
-    White("plus", Symbol::Plus);
     White("restart", FromFont("reload"));
     White("roar", Symbol::Roar);
     White("settings", FromFont("settings"));
@@ -287,17 +262,13 @@ void Catalogue::AddSigns() {
     White("skip", FromFont("skip-next"));
     White("skull", Symbol::Skull);
     White("sound", FromFont("volume-high"));
-    White("sound_off", FromFont("volume-off"));
     White("sparkle", Symbol::Sparkle);
     White("sprint", Symbol::Sprint);
     White("star", FromFont("star"));
     White("swap", FromFont("swap-horizontal"));
     White("swords", Symbol::Swords);
-    White("tail", Symbol::Tail);
     White("target", Symbol::Reticle);
     White("touch", FromFont("hand-pointing-right"));
-    White("trash", FromFont("delete"));
-    White("trophy", FromFont("trophy-variant"));
     White("video", FromFont("movie"));
     White("wind", FromFont("weather-windy"));
 }

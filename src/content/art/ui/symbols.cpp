@@ -133,11 +133,6 @@ Figure Swords() {
     return sword.Turned(45).Paired();
 }
 
-Figure Tail() {
-    const Figure tail = Sweep({-30, -28}, {36, -38}, {30, 2}, 22, 12) | Sweep({30, 2}, {26, 26}, {-8, 22}, 12, 7);
-    return tail | Polygon({{-36, 18}, {-4, 38}, {-10, 22}, {-1, 6}}).Grown(1.5f);
-}
-
 Figure Wing() {
     const Figure membrane = Polygon({{-38, -30}, {-20, 26}, {44, 30}, {34, -4}, {10, -26}, {-20, -36}});
     const Figure scallops = Disc({53, 9}, 21) | Disc({31, -24}, 18) | Disc({-6, -46}, 21);

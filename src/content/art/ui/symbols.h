@@ -28,7 +28,6 @@ Figure Snowflake();
 Figure Sparkle();
 Figure Sprint();
 Figure Swords();
-Figure Tail();
 Figure Wing();
 
 }  // namespace vandrel::UiArt::Symbol
