@@ -13,11 +13,13 @@ constexpr Color kColdStone = Color::Hex(0x66749a);
 /// How far a tall rock reaches into the ground, so that it can stand on a slope.
 constexpr float kRoot = -14;
 
-/// Rings of (radius, height) with fluted sides, bending `lean` metres towards +z at the top. The far form drops rings.
-void Column(Sketch& s, const std::vector<Vec2>& profile, int sides, float fluting, float lean = 0) {
+/// Rings of (radius, height) with fluted sides, bending `lean` metres towards +z at the top. The far form drops rings,
+/// or, given `farSides`, keeps them all, so that ledges stay, and has fewer sides instead.
+void Column(Sketch& s, const std::vector<Vec2>& profile, int sides, float fluting, float lean = 0, int farSides = 0) {
+    if (s.far && farSides > 0) sides = farSides;
     std::vector<MeshBuilder::Ring> rings;
     for (std::size_t level = 0; level < profile.size(); ++level) {
-        if (s.far && level % 2 == 1 && level + 1 < profile.size()) continue;
+        if (s.far && farSides == 0 && level % 2 == 1 && level + 1 < profile.size()) continue;
         const float up = Clamp01(profile[level].y / profile.back().y);
         MeshBuilder::Ring& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {
@@ -83,14 +85,14 @@ void Splinters(Sketch& s, float height, float radius) {
                 {wide * 0.65f, tall * 0.32f},
                 {wide * 0.45f, tall * 0.65f},
                 {0, tall}},
-               5, 0.3f);
+               5, 0.3f, 0, 4);
     }
     s.transform = {};
 }
 
-/// A tall tooth of rock that bends `lean` towards +z, with splinters at its foot.
+/// A tall tooth of rock that bends a quarter of its height towards +z, with splinters at its foot.
 void Tooth(Sketch& s, float height, float radius) {
-    Column(s, FangProfile(height, radius), 7, 0.3f, height * 0.24f);
+    Column(s, FangProfile(height, radius), 7, 0.3f, height * 0.24f, 5);
     Splinters(s, height, radius);
     s.Roughen(Vec3(radius * 0.12f, height * 0.006f, radius * 0.12f));
 }
