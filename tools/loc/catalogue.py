@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Gathers the texts that a player can see into the catalogue that translators work from.
 
-    tools/loc/catalogue.py HEARD... > assets/Localization/en.keys
+    tools/loc/catalogue.py [--partial] OLD HEARD... > assets/Localization/en.keys
 
 Each HEARD file is what `vandrel-play` wrote for `heard FILE` (or a playtest for VANDREL_HEAR): "T", a tab and a
-text that the game asked to translate, or "L", a tab and what a label held. A text that the sources put together
-with Format becomes the key that has its placeholders; a number that is filled in elsewhere becomes a placeholder.
-A label that a scene fills from the start is a key too.
+text that the game asked to translate, or "L", a tab and what a label held, both only while it spoke English. A text
+that the sources put together with Format becomes the key that has its placeholders; a number that is filled in
+elsewhere becomes a placeholder. A label that a scene fills from the start is a key too.
 The catalogue has the same lines as a translation table: the key, a tab, the source file that writes it and the
-runs that showed it ("source only" for a text of the story data that no run reached).
+runs that showed it ("source only" for a text of the story data, or one that is handed to the translator as it
+stands, that no run reached).
+OLD is the catalogue as it was. Its "source only" keys that the sources still hold stay, since they were put there
+for texts that show too rarely to be heard. With --partial, when some runs failed or stopped early, every key of OLD
+stays: what they did not get to show is no reason to drop a text.
 """
 import pathlib
 import re
@@ -16,14 +20,16 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 TAG = re.compile(r"<[^<>]*>")
-NUMBER = re.compile(r"\d+(?:[.,:]\d+)*")
+# A minus that begins a word is part of its number.
+NUMBER = re.compile(r"(?:(?<![\w-])-)?\d+(?:[.,:]\d+)*")
 PLACEHOLDER = re.compile(r"\{\d\}")
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"(?:\s*"(?:[^"\\\n]|\\.)*")*')
 PIECE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Every text in these files is one that a player reads somewhere, seen in a run or not.
 DATA = ["game/progress/story_chapters.cpp", "game/progress/story_side_quests.cpp", "game/progress/journal_entries.cpp",
         "content/catalogues/missions.cpp", "content/catalogues/dragon_roster.cpp", "game/progress/ability_tree.cpp",
-        "game/progress/dragon_pass_rewards.cpp", "game/progress/events_calendar.cpp"]
+        "game/progress/dragon_pass_rewards.cpp", "game/progress/events_calendar.cpp",
+        "game/story/story_cards.cpp"]
 
 
 def unescape_cpp(text):
@@ -42,6 +48,9 @@ def source_literals(folder="src", engine=False):
             continue
         for text in literals_in(path):
             found.setdefault(text, path.name)
+            # An offer's button shows its label on one line, with two spaces for each line break.
+            if "\n" in text:
+                found.setdefault(text.replace("\n", "  "), path.name)
     return found
 
 
@@ -61,7 +70,9 @@ def normalised(literal):
 
 def literals_in(path):
     """Adjacent literals are one text; "{0:N0}" is the placeholder {0}, since the numbers are filled in already."""
-    for match in LITERAL.finditer(path.read_text()):
+    # Comments quote texts as examples.
+    code = re.sub(r"^\s*//.*$", "", path.read_text(), flags=re.M)
+    for match in LITERAL.finditer(code):
         yield normalised("".join(PIECE.findall(match.group(0))))
 
 
@@ -83,44 +94,62 @@ def generalise(text):
     return "".join(p if TAG.fullmatch(p) else NUMBER.sub(number, p) for p in pieces)
 
 
-def translated_texts(language):
-    """What a table puts on screen in place of English, so that a text that holds some can be told apart."""
-    table = (ROOT / "assets" / "Localization" / language).read_text().splitlines()
-    pairs = [line.split("\t", 1) for line in table if "\t" in line]
-    # A speaker's name and words are shown apart, and a placeholder stands for any text.
-    pieces = {piece for key, text in pairs if text != key for piece in re.split(r"\{\d\}|: ", text)}
-    english = {key for key, _ in pairs}
-    return [piece.strip() for piece in pieces if len(piece.strip()) >= 4 and piece.strip() not in english]
-
-
 def escape(text):
     return text.replace("\n", "\\n").replace("\t", "\\t")
 
 
-def main(paths):
-    asked, shown, missed = {}, {}, {}
+def read_catalogue(path):
+    """Each key of a catalogue with the source file and the runs that it names."""
+    entries = {}
+    for line in pathlib.Path(path).read_text().splitlines():
+        key, tab, where = line.partition("\t")
+        if tab:
+            entries[unescape(key)] = where.partition("; ")[2] if "; " in where else where
+    return {key: set(where.split(", ")) for key, where in entries.items()}
+
+
+def unescape(text):
+    return text.replace("\\n", "\n").replace("\\t", "\t")
+
+
+def main(arguments):
+    partial = "--partial" in arguments
+    old_path, *paths = [argument for argument in arguments if argument != "--partial"]
+    old = read_catalogue(old_path)
+    asked, shown = {}, {}
     for path in map(pathlib.Path, paths):
         where = path.parent.name if path.stem.isdigit() else path.stem
-        # A run in another language lies in a folder named for it, such as "in-de".
-        language = path.parent.name[3:] if path.parent.name.startswith("in-") else None
-        translations = translated_texts(language) if language else []
         # Runs that feed the game bad bytes on purpose show them.
         for line in path.read_text(errors="replace").splitlines():
             kind, _, text = line.partition("\t")
-            text = text.replace("\\n", "\n").replace("\\t", "\t")
-            if not language and kind in ("T", "L"):
-                (asked if kind == "T" else shown).setdefault(text, set()).add(where)
-            elif kind == "T" and not any(part in TAG.sub("", text) for part in translations):
-                missed.setdefault(text, set()).add(path.parent.name)
+            if kind in ("T", "L"):
+                (asked if kind == "T" else shown).setdefault(unescape(text), set()).add(where)
 
     literals = source_literals()
-    # Tests put texts of their own on screen, and those are not the game's.
-    made_up = source_literals("tests").keys() - source_literals(engine=True).keys()
-    for texts in (asked, shown, missed):
-        for text in [t for t in texts if t in made_up and texts[t] <= {"play"} or re.search(r"(.)\1{19}", t)]:
-            del texts[text]
     patterns = sorted((k for k in literals if PLACEHOLDER.search(k) and len(letters(k)) >= 3), key=len, reverse=True)
     compiled = [(k, pattern_regex(k)) for k in patterns]
+
+    def filled_in(text):
+        """The text of the sources that this is with its values filled in, and the values."""
+        return next(((k, m.groups()) for k, regex in compiled if (m := regex.match(text))), (None, ()))
+
+    # Tests put texts of their own on screen, and those are not the game's; but they also tap the game's own texts
+    # with their numbers filled in.
+    made_up = source_literals("tests").keys() - source_literals(engine=True).keys()
+    for texts in (asked, shown):
+        for text in [t for t in texts if t in made_up and texts[t] <= {"play"} and not filled_in(t)[0]
+                     or re.search(r"(.)\1{19}", t)]:
+            del texts[text]
+
+    def own_text(value):
+        """The key of a value that the sources hold as it is, or with numbers to fill in."""
+        if value.strip() in literals and letters(value):
+            return value.strip()
+        source, numbers = filled_in(value)
+        return source if source and not any(map(letters, numbers)) else None
+
+    # The translator finds a text written in capitals by its key in any case.
+    capitals = {key.upper(): key for key in literals if key.upper() != key}
 
     everything = "\0".join(literals)
     catalogue = {}
@@ -129,12 +158,12 @@ def main(paths):
         """A value that fills a placeholder in is translated in turn, so it is a key of its own."""
         if not letters(text):
             return
-        key = text
-        if text not in literals and (NUMBER.search(text) or text not in everything):
-            match = next(((k, m) for k, regex in compiled if (m := regex.match(text))), None)
-            if match:
-                key = match[0]
-                for value in match[1].groups():
+        key = text if text in literals or text in old else capitals.get(text, text)
+        if key not in literals and (NUMBER.search(text) or text not in everything):
+            source, values = filled_in(text)
+            if source:
+                key = source
+                for value in values:
                     add(value.strip(), where)
             elif NUMBER.search(TAG.sub("", text)):
                 key = generalise(text)
@@ -143,20 +172,25 @@ def main(paths):
     for text, where in asked.items():
         add(text, where)
     # A label that holds tags or several lines is put together from texts that were asked for already; so is one
-    # that holds such a text within it. The others are texts that scenes hold from the start. What a run in another
-    # language heard settles the rest: there the on-screen translator asks for every label that it cannot show.
+    # that holds such a text within it. Yet when the whole of it is a text of the sources with values filled in, the
+    # on-screen translator has to translate that text, though not the values, which were put together before. The
+    # others are texts that scenes hold from the start.
     parts = [text for text in asked if len(text) >= 4]
+    asked_in_capitals = {text.upper() for text in asked}
     for text, where in shown.items():
-        if not letters(text) or text in asked:
+        if not letters(text) or text in asked or text in asked_in_capitals and text not in literals:
             continue
         if (TAG.search(text) or "\n" in text) and text not in literals:
             continue
         if text not in literals and any(part in text for part in parts):
+            source, values = filled_in(text)
+            inner = [own_text(value) for value in values]
+            if source and all(key or not letters(value) or any(part in value for part in parts)
+                              for key, value in zip(inner, values)):
+                for key in [source, *filter(None, inner)]:
+                    catalogue.setdefault(key, set()).update(where)
             continue
         add(text, where)
-    for text, where in missed.items():
-        if not TAG.search(text) and "\n" not in text and " | " not in text:
-            add(text, where)
     for name in DATA:
         for text in literals_in(ROOT / "src" / name):
             if " " in text and len(letters(text)) >= 3 and not any(text in key for key in catalogue):
@@ -164,6 +198,11 @@ def main(paths):
     for text in asked_in_source():
         if letters(text) and text not in catalogue:
             catalogue.setdefault(text, set()).add("source only")
+    for key, where in old.items():
+        if partial:
+            catalogue.setdefault(key, set()).update(where)
+        elif "source only" in where and key in literals and key not in catalogue:
+            catalogue[key] = {"source only"}
     # The journal shows the first words of each memory without their speaker.
     for key in [key for key in catalogue if key.startswith("Kael (memory): ")]:
         catalogue.setdefault(key.partition(": ")[2], set()).add("journal")
@@ -172,4 +211,5 @@ def main(paths):
         print(escape(key) + "\t" + (f"{literals[key]}; {heard}" if key in literals else heard))
 
 
-main(sys.argv[1:])
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -109,8 +109,16 @@ void Playtest::Frames(int count) {
 void Playtest::Listen() {
     listening = true;
     Loc::Listen([this](std::string_view english) {
-        if (!english.empty()) textsAsked.emplace(english);
+        if (!english.empty() && HearsSource()) textsAsked.emplace(english);
     });
+}
+
+bool Playtest::HearsSource() {
+    // In another language the labels hold translations, and the on-screen translator asks for any label whose English
+    // it cannot find, such as one put together from translated pieces. Back in English, such a label keeps its words
+    // until its code writes it again, and the translator asks for it once more. None of that is a text to translate.
+    spokeOnlyEnglish = spokeOnlyEnglish && Loc::IsEnglish();
+    return spokeOnlyEnglish;
 }
 
 void Playtest::WriteHeard(const std::string& path) const {
@@ -125,8 +133,7 @@ void Playtest::WriteHeard(const std::string& path) const {
 }
 
 void Playtest::HearLabels() {
-    // In another language the labels hold translations, which are no texts to translate.
-    if (Loc::IsEnglish()) {
+    if (HearsSource()) {
         for (const TextLabel* label : FindAll<TextLabel>()) {
             if (!Trim(label->text).empty()) textsShown.insert(label->text);
         }

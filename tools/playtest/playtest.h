@@ -134,7 +134,8 @@ public:
     /// How many of the lines that TakeLog would return contain `text`.
     int Logged(std::string_view text) const;
 
-    /// From now on, gathers every text that the game asks to translate and every text that an active label holds.
+    /// From now on, gathers every text that the game asks to translate and every text that an active label holds,
+    /// until it first speaks another language, and in any language what visible labels show.
     void Listen();
     /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, "L", a tab
     /// and what a label held, "S" and what a visible label showed, or "C" and what one showed that did not fit; line
@@ -162,6 +163,9 @@ private:
     void DrawFromChosenCamera(const Action& draw) const;
     void MonkeyAround();
     void HearLabels();
+    /// Whether what the game asks to translate, and what its labels hold, is the English of its sources: so long as
+    /// it has spoken nothing else.
+    bool HearsSource();
 
     GameDefinition definition;
     std::optional<TemporaryFolder> temporaryFolder;
@@ -172,6 +176,7 @@ private:
     SeededRandom monkeyRandom;
     std::int64_t framesRun = 0;
     bool listening = false;
+    bool spokeOnlyEnglish = true;
     std::set<std::string> textsAsked;
     std::set<std::string> textsShown;
     std::set<std::string> textsSeen;

@@ -1,3 +1,5 @@
+#include "engine/device/files.h"
+#include "engine/math/strings.h"
 #include "game/core/loc.h"
 #include "game/ui/language_picker.h"
 #include "game/ui/localized_text_scanner.h"
@@ -45,6 +47,25 @@ TEST_F(LanguageTest, ASwitchStartsFromEachLabelsTrueAndPresentSource) {
     EXPECT_EQ(translatedByCode.text + hidden.text + rewritten.text, "Vague 3Retour42");
     Loc::Set("en");
     EXPECT_EQ(translatedByCode.text + hidden.text + rewritten.text, "Wave 3Back42");
+}
+
+TEST_F(LanguageTest, OnlyTheEnglishOfTheSourcesIsHeardAsATextToTranslate) {
+    Listen();
+    Label("Back");
+    Label(Loc::T("Wave 3"));
+    Seconds(0.5);
+    Loc::Set("de");
+    // Put together from translated pieces, so that the translator finds no English for it and asks for it as it is.
+    Label(Loc::T("Back") + " · " + Loc::T("Wave 4"));
+    Seconds(0.5);
+    // Back in English, that label keeps its German until its code writes it again.
+    Loc::Set("en");
+    Label(Loc::T("Wave 5"));
+    Seconds(0.5);
+    WriteHeard(Files::DataFolder() + "/heard.txt");
+    std::vector<std::string> heard = Split(Files::Read("heard.txt"), '\n');
+    std::erase_if(heard, [](const std::string& line) { return !line.starts_with("T\t") && !line.starts_with("L\t"); });
+    EXPECT_THAT(heard, testing::ElementsAre("T\tWave 3", "L\tBack", "L\tWave 3"));
 }
 
 TEST_F(LanguageTest, AFlagChoosesItsLanguage) {
