@@ -30,6 +30,7 @@ TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysOneSpinAfterItsCount) {
     Seconds(1);
     EXPECT_EQ(Page(), "Daily Gift");
     EXPECT_EQ(Spins(), spins) << "while the box shakes";
+    EXPECT_FALSE(CanTap("Collect")) << "it would do nothing until the gift is counted";
     Seconds(4);
     EXPECT_EQ(Spins(), spins + 1);
     const int counted = std::stoi(FindObject("Reward")->GetBelow<TextLabel>()->text);

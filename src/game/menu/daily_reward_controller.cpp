@@ -53,6 +53,7 @@ void RewardUIController::Reward(int value) {
 }
 
 Routine RewardUIController::Animate(int value) {
+    SetShown(closeButton, false);
     SetShown(congratsText, false);
     SetShown(reward, false);
     SetShown(sunburst, false);
@@ -88,6 +89,7 @@ Routine RewardUIController::Animate(int value) {
     if (reward) Tweens::Punch(*reward, Vec3(0.25f), 0.5f);
     co_await WaitSeconds(kShowSeconds);
     isRewarding = false;
+    SetShown(closeButton, true);
 }
 
 void RewardUIController::PaySpin() { OwedPrizes::Pay(kOwedSpin); }
@@ -95,6 +97,7 @@ void RewardUIController::PaySpin() { OwedPrizes::Pay(kOwedSpin); }
 void RewardUIController::OnDisable() {
     PaySpin();
     isRewarding = false;
+    SetShown(closeButton, true);
 }
 
 void RewardUIController::OnDestroy() { PaySpin(); }

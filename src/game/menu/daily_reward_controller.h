@@ -46,6 +46,9 @@ public:
     static constexpr float kShowSeconds = 3;
 
     Ref<Object> animatedGiftBox, congratsText, sunburst, reward;
+    /// The page's button that closes the popup: hidden while the gift is being counted, when a tap on it would do
+    /// nothing.
+    Ref<Object> closeButton;
     Ref<TextLabel> rewardText;
     Ref<MainMenu> mainMenu;
     bool isRewarding = false;

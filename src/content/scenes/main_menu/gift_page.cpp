@@ -73,6 +73,7 @@ void AddGiftPage(const MenuScene& menu) {
     Button& collect = AddBigButton(frame.content, "Collect", UiKit::Style::Green, {420, 130},
                                    [target = Ref(gift)] { target->HideRewardUI(); });
     RectOf(collect).Place({0.5f, 0}, {0, 40}, {420, 130});
+    popup.closeButton = collect.Owner();
 
     Button& entry = AddHomeEntry(menu, HomeEntry::Gift, [target = Ref(gift)] { target->GrabDailyReward(); });
     gift.dailyRewardBtn = entry.Owner();
