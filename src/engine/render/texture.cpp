@@ -35,8 +35,7 @@ TexturePtr Texture::CreateTarget(int width, int height) {
 }
 
 Bitmap& Texture::Edit() {
-    changedFrom = {};
-    changedTo = Int2(std::numeric_limits<int>::max());
+    changes = {{{}, Int2(std::numeric_limits<int>::max())}};
     return bitmap;
 }
 
@@ -47,8 +46,29 @@ void Texture::Write(Int2 corner, const Bitmap& block) {
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) bitmap.At(x, y) = block.At(x - corner.x, y - corner.y);
     }
-    changedFrom = changedFrom == changedTo ? from : glm::min(changedFrom, from);
-    changedTo = glm::max(changedTo, to);
+    AddChange({from, to});
+}
+
+void Texture::AddChange(Change change) {
+    // Past this many, the blocks become one: each costs a call to the driver.
+    constexpr std::size_t kMostChanges = 16;
+    const auto area = [](const Change& block) {
+        const Int2 size = block.to - block.from;
+        return static_cast<std::int64_t>(size.x) * size.y;
+    };
+    const auto joined = [](const Change& a, const Change& b) {
+        return Change{glm::min(a.from, b.from), glm::max(a.to, b.to)};
+    };
+    // Glyphs laid side by side on a shelf join into one block, which sends next to nothing more.
+    for (Change& kept : changes) {
+        if (4 * area(joined(kept, change)) <= 5 * (area(kept) + area(change))) {
+            kept = joined(kept, change);
+            return;
+        }
+    }
+    if (changes.size() < kMostChanges) return changes.push_back(change);
+    for (const Change& kept : changes) change = joined(kept, change);
+    changes = {change};
 }
 
 }  // namespace vandrel

@@ -52,12 +52,19 @@ public:
 private:
     friend class GpuTexture;
 
+    /// A block that the GPU has not seen yet; the upper corner lies just outside it.
+    struct Change {
+        Int2 from;
+        Int2 to;
+    };
+
+    void AddChange(Change change);
+
     Bitmap bitmap;
     TextureSettings settings;
     bool isTarget = false;
-    /// The block that the GPU has not seen yet; the upper corner lies just outside it.
-    Int2 changedFrom{};
-    Int2 changedTo{};
+    /// Kept apart, so that glyphs written far from each other on a page do not send all that lies between them.
+    std::vector<Change> changes;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

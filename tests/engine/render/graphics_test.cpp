@@ -254,6 +254,16 @@ TEST_F(GraphicsTest, TheOverlayShowsTargetsAndEditedTexturesWithinItsClip) {
     texture->Write({1, -1}, Bitmap(2, 2, Pack(kGreen)));
     EXPECT_EQ(draw(texture, area).At(75, 25), Pack(kGreen));
     EXPECT_EQ(draw(texture, area).At(75, 75), Pack(kRed));
+
+    // Blocks far apart are sent one by one, and each of them arrives.
+    const TexturePtr page = Texture::Create(Bitmap(4, 4, Pack(kRed)), {.smooth = false});
+    draw(page, area);
+    page->Write({0, 0}, Bitmap(1, 1, Pack(kGreen)));
+    page->Write({3, 3}, Bitmap(1, 1, Pack(kBlue)));
+    const Bitmap shown = draw(page, area);
+    EXPECT_EQ(shown.At(12, 12), Pack(kGreen));
+    EXPECT_EQ(shown.At(87, 87), Pack(kBlue));
+    EXPECT_EQ(shown.At(62, 37), Pack(kRed));
 }
 
 }  // namespace

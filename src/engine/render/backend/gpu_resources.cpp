@@ -71,11 +71,14 @@ void GpuTexture::Allocate(Texture& texture) {
 void GpuTexture::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (size != Int2(texture.Width(), texture.Height())) Allocate(texture);
-    const Int2 from = std::exchange(texture.changedFrom, {});
-    const Int2 to = glm::min(std::exchange(texture.changedTo, {}), size);
-    if (from == to || texture.IsTarget()) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(texture.Pixels(), from, to).data());
+    const std::vector<Texture::Change> changes = std::exchange(texture.changes, {});
+    if (changes.empty() || texture.IsTarget()) return;
+    for (const Texture::Change& change : changes) {
+        const Int2 from = change.from;
+        const Int2 to = glm::min(change.to, size);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, from.x, from.y, to.x - from.x, to.y - from.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        Premultiplied(texture.Pixels(), from, to).data());
+    }
     if (texture.settings.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
