@@ -185,6 +185,25 @@ TEST_F(GraphicsTest, TerrainsShowNoCracksAndFollowTheirHeights) {
     EXPECT_EQ(PixelAt({-20, 100, 150}).g, 0);
 }
 
+TEST_F(GraphicsTest, GroundComingCloseIsRefinedOverAFewPicturesIntoWhatItWouldBeAtOnce) {
+    const auto hills = [](Vec2 point) { return 40 + 30 * FractalNoise(point / 70.0f, 4); };
+    Terrain& ground = AddGround({-1000, 0, -1000}, 2000, hills, 513);
+    Quality::SetLevel(Quality::kLow);
+    camera->Owner().SetPose({0, 700, -700}, Euler(45, 0));
+    Capture();
+
+    camera->Owner().SetPose({0, 120, 0}, Euler(60, 0));
+    EXPECT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))));
+    const int firstCalls = Graphics::Stats().drawCalls;
+    Bitmap refined;
+    for (int picture = 0; picture < 40; ++picture) refined = Capture();
+    EXPECT_LT(firstCalls, Graphics::Stats().drawCalls);
+
+    // New heights start afresh, and make all they need in one picture.
+    ground.SetHeights(MakeHeights(2000, hills, 513));
+    EXPECT_EQ(Capture().pixels, refined.pixels);
+}
+
 TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {
     camera->clear = Camera::Clear::Sky;
     Environment::Current().fogColor = kGreen;

@@ -9,6 +9,9 @@ constexpr float kReferenceHeight = 720;
 /// Even level ground is split until a cell spans this many times the allowed error, to carry its colours.
 constexpr float kCellsPerError = 7;
 constexpr int kPicturesKept = 600;
+/// Meshes made for finer chunks in one picture, about 0.4 ms each. A split that needs more waits for them, and shows
+/// the coarser chunk meanwhile, so that a hill coming closer costs no single frame more than the rest.
+constexpr int kMeshesPerPicture = 4;
 
 }  // namespace
 
@@ -66,26 +69,47 @@ bool TerrainChunks::IsTooCoarse(const Chunk& chunk, float distance, const Terrai
 
 void TerrainChunks::Submit(const Terrain& terrain, DrawList& list) {
     if (++pictures % kPicturesKept == 0) DropUnused(root);
+    meshesLeft = kMeshesPerPicture;
     Submit(root, terrain, list);
 }
 
 void TerrainChunks::Submit(Chunk& chunk, const Terrain& terrain, DrawList& list) {
     Sighting sighting = list.Sight(chunk.bounds, terrain.Owner().Layer(), true);
     if (!sighting) return;
-    if (!chunk.children.empty() && IsTooCoarse(chunk, sighting.distance, terrain.detail, list.GetView())) {
+    if (!chunk.children.empty() && IsTooCoarse(chunk, sighting.distance, terrain.detail, list.GetView()) &&
+        (!chunk.ground || PrepareChildren(chunk, terrain, list))) {
         for (Chunk& child : chunk.children) Submit(child, terrain, list);
         return;
     }
-    if (!chunk.ground) {
-        chunk.ground = MeshGround(terrain, chunk.patch);
-        if (sea && chunk.bounds.min.y < sea->level) {
-            chunk.shallows = MeshShallows(terrain, chunk.patch, *sea, root.bounds.min.y);
-        }
-    }
+    // Without a coarser stand-in, the ground is made at once.
+    if (!chunk.ground) MeshChunk(chunk, terrain);
     chunk.lastUse = pictures;
     list.AddSingle(sighting, {.shared = chunk.ground, .isGround = true});
     if (!chunk.shallows) return;
     list.AddSingle(sighting, {chunk.shallows, nullptr, {.blend = Material::Blend::Alpha}, Stage::Decal});
+}
+
+bool TerrainChunks::PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list) {
+    bool ready = true;
+    for (Chunk& child : chunk.children) {
+        if (child.ground || !list.Sight(child.bounds, terrain.Owner().Layer(), true)) continue;
+        if (meshesLeft <= 0) {
+            ready = false;
+            continue;
+        }
+        MeshChunk(child, terrain);
+        // Kept until the split, however many pictures the rest take.
+        child.lastUse = pictures;
+    }
+    return ready;
+}
+
+void TerrainChunks::MeshChunk(Chunk& chunk, const Terrain& terrain) {
+    --meshesLeft;
+    chunk.ground = MeshGround(terrain, chunk.patch);
+    if (sea && chunk.bounds.min.y < sea->level) {
+        chunk.shallows = MeshShallows(terrain, chunk.patch, *sea, root.bounds.min.y);
+    }
 }
 
 void TerrainChunks::DropUnused(Chunk& chunk) const {

@@ -32,6 +32,9 @@ private:
     Chunk Measure(TerrainPatch patch, float parentError) const;
     bool IsTooCoarse(const Chunk& chunk, float distance, const TerrainDetail& detail, const View& view) const;
     void Submit(Chunk& chunk, const Terrain& terrain, DrawList& list);
+    /// Makes what this picture allows of the meshes that the children in sight lack, and tells whether they have all.
+    bool PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list);
+    void MeshChunk(Chunk& chunk, const Terrain& terrain);
     void DropUnused(Chunk& chunk) const;
 
     std::shared_ptr<const HeightField> heights;
@@ -39,6 +42,7 @@ private:
     std::optional<Sea> sea;
     Chunk root;
     int pictures = 0;
+    int meshesLeft = 0;
 };
 
 }  // namespace vandrel
