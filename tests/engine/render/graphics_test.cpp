@@ -185,23 +185,30 @@ TEST_F(GraphicsTest, TerrainsShowNoCracksAndFollowTheirHeights) {
     EXPECT_EQ(PixelAt({-20, 100, 150}).g, 0);
 }
 
-TEST_F(GraphicsTest, GroundComingCloseIsRefinedOverAFewPicturesIntoWhatItWouldBeAtOnce) {
+TEST_F(GraphicsTest, GroundComingCloseIsRefinedOverAFewFramesIntoWhatACutToItShows) {
     const auto hills = [](Vec2 point) { return 40 + 30 * FractalNoise(point / 70.0f, 4); };
     Terrain& ground = AddGround({-1000, 0, -1000}, 2000, hills, 513);
     Quality::SetLevel(Quality::kLow);
-    camera->Owner().SetPose({0, 700, -700}, Euler(45, 0));
-    Capture();
+    const auto picture = [&](Vec3 eye, float fieldOfView) {
+        Frames();
+        camera->Owner().SetPose(eye, Euler(60, 0));
+        camera->fieldOfView = fieldOfView;
+        return Capture();
+    };
+    picture({0, 400, -300}, 60);
 
-    camera->Owner().SetPose({0, 120, 0}, Euler(60, 0));
-    EXPECT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))));
+    // Zooming in, the eye stays where it was.
+    EXPECT_THAT(picture({0, 400, -300}, 8).pixels, testing::Not(testing::Contains(Pack(kBlack))));
     const int firstCalls = Graphics::Stats().drawCalls;
     Bitmap refined;
-    for (int picture = 0; picture < 40; ++picture) refined = Capture();
+    for (int frame = 0; frame < 40; ++frame) refined = picture({0, 400, -300}, 8);
     EXPECT_LT(firstCalls, Graphics::Stats().drawCalls);
 
-    // New heights start afresh, and make all they need in one picture.
+    // A cut makes all it needs at once, as new heights do.
+    const Bitmap cut = picture({250, 400, -300}, 8);
     ground.SetHeights(MakeHeights(2000, hills, 513));
-    EXPECT_EQ(Capture().pixels, refined.pixels);
+    EXPECT_EQ(picture({0, 400, -300}, 8).pixels, refined.pixels);
+    EXPECT_EQ(picture({250, 400, -300}, 8).pixels, cut.pixels);
 }
 
 TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {

@@ -1,5 +1,7 @@
 #include "engine/render/backend/terrain_chunks.h"
 
+#include "engine/scene/time.h"
+
 namespace vandrel {
 namespace {
 
@@ -9,9 +11,11 @@ constexpr float kReferenceHeight = 720;
 /// Even level ground is split until a cell spans this many times the allowed error, to carry its colours.
 constexpr float kCellsPerError = 7;
 constexpr int kPicturesKept = 600;
-/// Meshes made for finer chunks in one picture, about 0.4 ms each. A split that needs more waits for them, and shows
-/// the coarser chunk meanwhile, so that a hill coming closer costs no single frame more than the rest.
-constexpr int kMeshesPerPicture = 4;
+/// Meshes made for finer chunks in one frame, about 0.4 ms each. A split that needs more waits for them, and shows the
+/// coarser chunk meanwhile, so that a hill coming closer costs no single frame more than the rest.
+constexpr int kMeshesPerFrame = 4;
+/// An eye that has moved farther since the last frame has cut to another place, where all is made at once.
+constexpr float kCutMetres = 50;
 
 }  // namespace
 
@@ -69,8 +73,20 @@ bool TerrainChunks::IsTooCoarse(const Chunk& chunk, float distance, const Terrai
 
 void TerrainChunks::Submit(const Terrain& terrain, DrawList& list) {
     if (++pictures % kPicturesKept == 0) DropUnused(root);
-    meshesLeft = kMeshesPerPicture;
+    cut = !CarriesOn(list.GetView().eye);
     Submit(root, terrain, list);
+}
+
+bool TerrainChunks::CarriesOn(Vec3 eye) {
+    const std::int64_t frame = Time::Frame();
+    if (frame != eyesFrame) {
+        lastEyes = frame == eyesFrame + 1 ? std::exchange(eyes, {}) : std::vector<Vec3>{};
+        eyes.clear();
+        eyesFrame = frame;
+        meshesLeft = kMeshesPerFrame;
+    }
+    eyes.push_back(eye);
+    return std::ranges::any_of(lastEyes, [&](Vec3 last) { return Distance(last, eye) < kCutMetres; });
 }
 
 void TerrainChunks::Submit(Chunk& chunk, const Terrain& terrain, DrawList& list) {
@@ -93,7 +109,7 @@ bool TerrainChunks::PrepareChildren(Chunk& chunk, const Terrain& terrain, const 
     bool ready = true;
     for (Chunk& child : chunk.children) {
         if (child.ground || !list.Sight(child.bounds, terrain.Owner().Layer(), true)) continue;
-        if (meshesLeft <= 0) {
+        if (meshesLeft <= 0 && !cut) {
             ready = false;
             continue;
         }

@@ -35,6 +35,8 @@ private:
     /// Makes what this picture allows of the meshes that the children in sight lack, and tells whether they have all.
     bool PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list);
     void MeshChunk(Chunk& chunk, const Terrain& terrain);
+    /// Whether the eye has come from one of the last frame's pictures, rather than cut to another place.
+    bool CarriesOn(Vec3 eye);
     void DropUnused(Chunk& chunk) const;
 
     std::shared_ptr<const HeightField> heights;
@@ -42,7 +44,12 @@ private:
     std::optional<Sea> sea;
     Chunk root;
     int pictures = 0;
+    /// Of this frame's pictures, whose budget they share.
     int meshesLeft = 0;
+    bool cut = false;
+    std::int64_t eyesFrame = -1;
+    std::vector<Vec3> eyes;
+    std::vector<Vec3> lastEyes;
 };
 
 }  // namespace vandrel
