@@ -53,6 +53,8 @@ void GameManager::SaveData() {
 }
 
 bool GameManager::Write() {
+    // The preferences go first while they carry a commit: the save never holds a prize whose mark is not stored.
+    if (commitLeft && !Preferences::SaveNow()) return false;
     if (!dataSaver.Save(dataStore)) return false;
     stored = dataStore;
     if (std::exchange(commitLeft, false)) ForgetCommit();
@@ -71,7 +73,6 @@ void GameManager::Commit() {
     // The preferences carry the new record until the save holds it, so that the next start can finish the commit.
     Preferences::SetString(kCommitFromKey, stored.ToJson());
     Preferences::SetString(kCommitToKey, dataStore.ToJson());
-    Preferences::SaveNow();
     commitLeft = true;
     Write();
 }

@@ -98,7 +98,7 @@ private:
     GameDataStore stored;
     int holds = 0;
     bool changedWhileHeld = false;
-    /// The preferences still hold a commit, because writing the save failed.
+    /// The preferences hold a commit that the save does not yet: one under way, or one whose writing failed.
     bool commitLeft = false;
     Volumes liveVolumes;
 };

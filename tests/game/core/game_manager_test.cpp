@@ -210,6 +210,35 @@ TEST_F(TransactionTest, OneWhoseSaveFailedIsFinishedByTheNextSaveOrStartButNever
     EXPECT_EQ(Preferences::GetInt("Prizes"), 3);
 }
 
+TEST_F(TransactionTest, OneWhosePreferencesFailedLeavesTheSaveAsItWasUntilBothCanBeStored) {
+    InChildProcess([&] { Restart(); });
+    const std::string before = Files::Read("save");
+    InChildProcess([&] {
+        Restart();
+        Files::SetStepObserver([](std::string_view, std::string_view name) {
+            if (name.starts_with("preferences")) throw FileError("The disk is full");
+        });
+        GivePrize();
+    });
+    EXPECT_EQ(Files::Read("save"), before) << "the prize is not stored without its mark";
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Prizes"), 0);
+    EXPECT_EQ(Wallet::Coins(), 100);
+
+    InChildProcess([&] {
+        Restart();
+        Files::SetStepObserver([](std::string_view, std::string_view name) {
+            if (name.starts_with("preferences")) throw FileError("The disk is full");
+        });
+        GivePrize();
+        Files::SetStepObserver({});
+        Wallet::Pay(1);
+    });
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Prizes"), 1) << "once there is room, the next save stores both";
+    EXPECT_EQ(Wallet::Coins(), 171);
+}
+
 TEST_F(GameManagerTest, TheFirstManagerOutlivesScenesAndDuplicates) {
     Wallet::Pay(1000);
     EXPECT_FALSE(Wallet::Buy(Wallet::Currency::Coins, 0, [] {})) << "There is no wallet yet";
