@@ -9,7 +9,7 @@
 namespace vandrel {
 namespace {
 
-// Rates are per second, for Damping.
+// Rates are per second, for Damping and Chase.
 constexpr float kFollowRate = 13;
 constexpr float kHeightFollowRate = 8;
 constexpr float kSettleRate = 3.6f;
