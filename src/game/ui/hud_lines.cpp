@@ -112,6 +112,9 @@ void HudLines::LayOut() {
             const bool showing = line.Showing();
             line.backdrop->Owner().SetActive(showing);
             if (showing) {
+                // Popped in first, so that its backdrop, sized to the text, grows with it from the first frame.
+                if (!line.wasShown) UiJuice::PopIn(line.text->Owner(), 0, 0.6f);
+                FadeWithText(line);
                 const float half = Fit(line, textScale) / 2;
                 const bool shown = taken++ < (slot == Status ? MaxStatus : 1);
                 line.group->alpha = shown ? 1 : 0;
@@ -126,11 +129,17 @@ void HudLines::LayOut() {
                     }
                 }
                 line.root->position = {0, y};
-                if (!line.wasShown) UiJuice::PopIn(line.text->Owner(), 0, 0.6f);
             }
             line.wasShown = showing;
         }
     }
+}
+
+void HudLines::FadeWithText(Line& line) {
+    const auto* fade = line.text->Owner().Get<CanvasGroup>();
+    CanvasGroup& group = line.backdrop->Owner().GetOrAdd<CanvasGroup>();
+    group.blocksPointer = false;
+    group.alpha = fade ? fade->alpha : 1;
 }
 
 float HudLines::Fit(Line& line, float textScale) {

@@ -41,6 +41,8 @@ private:
     };
 
     static void Classify(Line& line, std::string_view name);
+    /// So that a line popping in shows no empty backdrop.
+    static void FadeWithText(Line& line);
     /// Sizes the line to its text and returns its height.
     static float Fit(Line& line, float textScale);
     void FindLines(Object& stats);

@@ -36,6 +36,24 @@ TEST_F(HudLinesTest, OnlyTheMostImportantLinesShow) {
     EXPECT_TRUE(Shows("Bounty UI") && Shows("Toast UI"));
 }
 
+TEST_F(HudLinesTest, ANewLinesBackdropGrowsWithItsTextInsteadOfFlashingFullSizeFirst) {
+    OpenWorldHud::SetLine(OpenWorldHud::CreateLine("Camp UI", {}), "Dragon camp *   2/2 dragons left");
+    const auto backdrop = [] { return FindObject("Camp UI")->FindChild("Backdrop"); };
+    for (int frame = 0; frame < 60 && !(backdrop() && backdrop()->IsActiveInTree()); ++frame) Frames(1);
+    ASSERT_TRUE(backdrop() && backdrop()->IsActiveInTree());
+    const auto width = [&] { return RectOf(*backdrop()).ScreenBox().Width(); };
+    const float first = width();
+    const auto* text = FindObject("Camp UI")->GetBelow<TextLabel>()->Owner().Get<CanvasGroup>();
+    ASSERT_TRUE(text);
+    const auto* fade = backdrop()->Get<CanvasGroup>();
+    EXPECT_EQ(fade ? fade->alpha : 1, text->alpha) << "an empty backdrop would show";
+    Seconds(0.1);
+    const float growing = width();
+    Seconds(0.6);
+    EXPECT_LT(first, growing);
+    EXPECT_LT(first, width());
+}
+
 TEST_F(HudLinesTest, ALongLineShrinksToFitEvenInLargeText) {
     ControlOptions::SetLargeText(true);
     Say("Guide UI", std::string(120, 'W'));
