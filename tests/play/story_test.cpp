@@ -135,6 +135,13 @@ TEST_F(StoryPlay, TheChiefOnHardInNewGamePlusCallsGuardsAndRages) {
     EXPECT_TRUE(Shows("+1312 coins   +28 gems"));
 }
 
+TEST_F(StoryPlay, BetweenChaptersTheNextOnesTitleStandsWithoutAnObjective) {
+    Begin(0);
+    RushToSummary();
+    EXPECT_TRUE(Shows("Chapter 2: Sand and Silence"));
+    for (const std::string& text : Texts()) EXPECT_FALSE(text.ends_with(": ")) << text;
+}
+
 TEST_F(StoryPlay, ADefenceRunsOnlyWhileSheHoldsTheNest) {
     Choose(0, 0, 1);
     Begin(6);

@@ -28,7 +28,11 @@ void OpenWorldStory::UpdateHud() const {
 }
 
 std::string OpenWorldStory::MainLineText() const {
-    if (main && IsPaused()) return Loc::T(MainTitle()) + Loc::Colon() + MainObjective();
+    if (main && IsPaused()) {
+        // Between two chapters the next one has no objective yet: its title stands alone, not on a dangling colon.
+        const std::string objective = MainObjective();
+        return objective.empty() ? Loc::T(MainTitle()) : Loc::T(MainTitle()) + Loc::Colon() + objective;
+    }
     if (memoryActive) return {};
     return ending ? Loc::T("Ashka's Clutch: the end. Fly free, or start again from the menu.") : MainObjective();
 }
