@@ -10,8 +10,8 @@ elsewhere becomes a placeholder. A label that a scene fills from the start is a 
 The catalogue has the same lines as a translation table: the key, a tab, the source file that writes it and the
 runs that showed it ("source only" for a text of the story data, or one that is handed to the translator as it
 stands, that no run reached).
-OLD is the catalogue as it was. Its "source only" keys that the sources still hold stay, since they were put there
-for texts that show too rarely to be heard. With --partial, when some runs failed or stopped early, every key of OLD
+OLD is the catalogue as it was. Its "source only" keys that the sources still hold, in any case, stay, since they
+were put there for texts that show too rarely to be heard. With --partial, when some runs failed or stopped early, every key of OLD
 stays: what they did not get to show is no reason to drop a text.
 """
 import pathlib
@@ -29,7 +29,8 @@ PIECE = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 DATA = ["game/progress/story_chapters.cpp", "game/progress/story_side_quests.cpp", "game/progress/journal_entries.cpp",
         "content/catalogues/missions.cpp", "content/catalogues/dragon_roster.cpp", "game/progress/ability_tree.cpp",
         "game/progress/dragon_pass_rewards.cpp", "game/progress/events_calendar.cpp",
-        "game/story/story_cards.cpp"]
+        "game/story/story_cards.cpp", "game/progress/story_data.cpp", "game/menu/loading_menu.h",
+        "content/catalogues/dragon_offers.cpp"]
 
 
 def unescape_cpp(text):
@@ -201,7 +202,7 @@ def main(arguments):
     for key, where in old.items():
         if partial:
             catalogue.setdefault(key, set()).update(where)
-        elif "source only" in where and key in literals and key not in catalogue:
+        elif "source only" in where and (key in literals or key in capitals) and key not in catalogue:
             catalogue[key] = {"source only"}
     # The journal shows the first words of each memory without their speaker.
     for key in [key for key in catalogue if key.startswith("Kael (memory): ")]:

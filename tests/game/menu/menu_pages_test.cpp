@@ -1,8 +1,13 @@
 #include "game/menu/menu_pages.h"
 
+#include <set>
+
+#include "content/catalogues/dragon_offers.h"
 #include "content/scenes/services.h"
+#include "engine/device/files.h"
 #include "engine/device/preferences.h"
 #include "engine/gui/toggle_group.h"
+#include "engine/math/strings.h"
 #include "game/core/game_manager.h"
 #include "game/menu/home_dragon_showcase.h"
 #include "game/menu/loading_menu.h"
@@ -146,6 +151,20 @@ TEST(LoadingTips, HalfAreLoreOnceSomeIsFound) {
     EXPECT_EQ(countLore(), 0);
     Preferences::SetFlag(WorldFlags::LoreStoneFound(3), true);
     EXPECT_NEAR(countLore(), 200, 40);
+}
+
+// A tip shows on one load in many, and a dragon's words only when the player pages to her: texts that gathering them
+// from play easily misses.
+TEST(LoadingTips, EachTipAndEachDragonsWordsCanBeTranslated) {
+    std::set<std::string, std::less<>> keys;
+    for (const std::string& line : Split(Files::ReadAsset("Localization/en.keys").value_or(""), '\n')) {
+        keys.insert(line.substr(0, line.find('\t')));
+    }
+    std::vector<std::string_view> texts(LoadingTips::Tips.begin(), LoadingTips::Tips.end());
+    for (const DragonOffer& offer : DragonOffers()) texts.push_back(offer.info);
+    ASSERT_GT(keys.size(), 500u);
+    for (const std::string_view text : texts)
+        EXPECT_TRUE(keys.contains(text)) << "\"" << text << "\" is not in the catalogue";
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 namespace vandrel {
 namespace {
 
+/// Read as a table, the catalogue turns each of its keys, and each text that fills one in, into where it shows.
+TranslationTable Catalogue() { return TranslationTable(Files::ReadAsset("Localization/en.keys").value_or("")); }
+
 TEST(StoryCardsTest, EveryTextOfTheCardsForEitherOptionOfEachChoiceIsInTheCatalogue) {
-    // Read as a table, the catalogue turns each of its keys, and each text that fills one in, into where it shows.
-    TranslationTable catalogue(Files::ReadAsset("Localization/en.keys").value_or(""));
+    TranslationTable catalogue = Catalogue();
     std::set<std::string, std::less<>> asked;
     Loc::Listen([&](std::string_view english) { asked.emplace(english); });
     for (const int option : {0, 1}) {
@@ -31,6 +33,17 @@ TEST(StoryCardsTest, EveryTextOfTheCardsForEitherOptionOfEachChoiceIsInTheCatalo
     ASSERT_GT(asked.size(), 20u);
     for (const std::string& text : asked) {
         EXPECT_NE(catalogue.Translate(text), text) << "\"" << text << "\" is not in the catalogue";
+    }
+}
+
+// Each player reaches one ending at a time, and the journal keeps its words.
+TEST(StoryCardsTest, EveryEndingsTitleAndJournalTextIsInTheCatalogue) {
+    TranslationTable catalogue = Catalogue();
+    ASSERT_FALSE(StoryData::Endings().empty());
+    for (const StoryData::Ending& ending : StoryData::Endings()) {
+        for (const std::string& text : {ending.title, ending.journal}) {
+            EXPECT_NE(catalogue.Translate(text), text) << "\"" << text << "\" is not in the catalogue";
+        }
     }
 }
 
