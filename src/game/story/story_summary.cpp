@@ -20,13 +20,15 @@ constexpr Vec2 kOfferSize{380, 110};
 constexpr float kButtonsY = 95;
 constexpr float kButtonsApart = 200;
 
-void OfferDouble(UiNode popup, int coins) {
+/// Once the video has paid, "Continue" stands alone and so in the middle.
+void OfferDouble(UiNode popup, int coins, UiRect& proceed) {
     Button& offer = UiKit::Btn(popup, Loc::T(Format("Double coins  +{0} (ad)", coins)), UiKit::Style::Yellow,
                                kOfferSize.x, kOfferSize.y, {});
     RectOf(offer).Place({0.5f, 0}, {-kButtonsApart, kButtonsY}, kOfferSize);
-    const auto reward = [coins, button = Ref<Object>(offer.Owner())] {
+    const auto reward = [coins, button = Ref<Object>(offer.Owner()), alone = Ref<UiRect>(proceed)] {
         Wallet::Pay(coins);
         if (button) button->SetActive(false);
+        if (alone) alone->position.x = 0;
         HudToast::Show(Loc::T(Format("+{0} coins!", coins)), 2.5f);
         OpenWorldSfx::Play(OpenWorldSfx::Sound::DailyDone);
     };
@@ -62,8 +64,8 @@ void StorySummary::AddButtons(int doubleCoins) {
     const bool offered = doubleCoins > 0 && AdPacing::RewardedReady();
     const Button& proceed = UiKit::Btn(this, Loc::T("Continue"), UiKit::Style::Green, kContinueSize.x, kContinueSize.y,
                                        [summary = Ref<StorySummary>(this)] { summary->Close(); });
-    RectOf(proceed).Place({0.5f, 0}, {offered ? kButtonsApart : 0, kButtonsY}, kContinueSize);
-    if (offered) OfferDouble(this, doubleCoins);
+    UiRect& place = RectOf(proceed).Place({0.5f, 0}, {offered ? kButtonsApart : 0, kButtonsY}, kContinueSize);
+    if (offered) OfferDouble(this, doubleCoins, place);
 }
 
 void StorySummary::Close() {

@@ -57,6 +57,8 @@ TEST_F(StoryScreensTest, ASummaryEndsACinematicDoublesOnceAndLeavesNoSlowMotion)
     Until("+300 coins!", 10);
     EXPECT_EQ(Wallet::Coins(), coins + 300);
     EXPECT_FALSE(Shows("Double coins"));
+    EXPECT_NEAR(Locate("Continue").x, RectOf(*FindObject("Story Summary")).ScreenBox().Center().x, 1)
+        << "left alone, in the middle";
     EXPECT_EQ(Time::Scale(), 0);
     Tap("Continue");
     EXPECT_EQ(Time::Scale(), 1);
