@@ -2,6 +2,7 @@
 
 #include "engine/render/quality.h"
 #include "game/core/storm_state.h"
+#include "game/core/time_hold.h"
 #include "game/core/wallet.h"
 #include "game/dragon/enemies/boss_telegraph.h"
 #include "game/world/explore/open_world_burnables.h"
@@ -285,6 +286,20 @@ TEST_F(StoryPlay, RaidersWhoSpeakShowTheirFaces) {
     Begin(1);
     RushUntil([this] { return Shows("I only carried it"); });
     EXPECT_TRUE(face()) << "the raider who lies beaten";
+}
+
+TEST_F(StoryPlay, PausedTheMainLineNamesTheChapterAndAnObjectiveOnlyWhenThereIsOne) {
+    Begin(0);
+    const auto pausedLine = [this] {
+        TimeHold pause;
+        pause.Stop();
+        Frames();
+        return FindObject("Story Main UI")->GetBelow<TextLabel>()->text;
+    };
+    RushTo(Kind::Say);
+    EXPECT_EQ(pausedLine(), "Chapter 1: The Empty Nest");
+    RushTo(Kind::GoTo);
+    EXPECT_EQ(pausedLine(), "Chapter 1: The Empty Nest: " + Story().MainObjective());
 }
 
 TEST_F(StoryPlay, AnOrbOpensItsMemoryWhichHoldsTheChapterAndTakesItsStormAlong) {

@@ -29,7 +29,8 @@ void OpenWorldStory::UpdateHud() const {
 
 std::string OpenWorldStory::MainLineText() const {
     if (main && IsPaused()) {
-        // Between two chapters the next one has no objective yet: its title stands alone, not on a dangling colon.
+        // With no objective, as while someone speaks or between two chapters, the title stands alone rather than
+        // ahead of a dangling colon.
         const std::string objective = MainObjective();
         return objective.empty() ? Loc::T(MainTitle()) : Loc::T(MainTitle()) + Loc::Colon() + objective;
     }
