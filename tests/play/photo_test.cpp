@@ -112,6 +112,18 @@ TEST_F(PhotoPlay, OnePictureCompletesSeveralChallengesOnce) {
     EXPECT_EQ(Wallet::Gems(), gems + 30);
 }
 
+TEST_F(PhotoPlay, OutsideTheOpenWorldNoChallengeIsHintedOrMet) {
+    Resize({480, 270});
+    Start("TowerDefense");
+    Seconds(1);
+    Open();
+    Pose("Elder Wyrm", "Elder Wyrm", {0, 0, 60});
+    EXPECT_THAT(Texts(), testing::Contains("Drag to move the camera, pinch or scroll to zoom"));
+    Tap("Snap");
+    EXPECT_THAT(Texts(), testing::Contains("Photo saved!"));
+    EXPECT_EQ(PhotoChallenges::DoneCount(), 0);
+}
+
 TEST_F(PhotoPlay, EachOtherChallengeCanBeMet) {
     Visit();
     Eye().SetPose({500, 480, 500}, {});

@@ -4,8 +4,10 @@
 #include "engine/device/preferences.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
+#include "engine/scene/scene.h"
 #include "game/core/enemies.h"
 #include "game/core/loc.h"
+#include "game/core/open_world_modes.h"
 #include "game/core/open_world_placement.h"
 #include "game/core/wallet.h"
 #include "game/world/combat/open_world_events.h"
@@ -96,13 +98,14 @@ std::span<const Challenge> All() { return kAll; }
 std::string Key(const Challenge& challenge) { return std::string("PhotoCh_") + challenge.id; }
 bool Done(const Challenge& challenge) { return Preferences::GetFlag(Key(challenge)); }
 int DoneCount() { return static_cast<int>(std::ranges::count_if(kAll, Done)); }
+bool Here() { return Scenes::Current() == OpenWorldModes::kSceneName; }
 
 std::vector<Challenge> Check(const Camera* camera) {
     const Wallet::Transaction together;
     std::vector<Challenge> completed;
     for (const Challenge& challenge : kAll) {
         bool shown = false;
-        if (camera && !Done(challenge)) Log::Guard([&] { shown = challenge.check(*camera); });
+        if (camera && Here() && !Done(challenge)) Log::Guard([&] { shown = challenge.check(*camera); });
         if (!shown) continue;
         Preferences::SetFlag(Key(challenge), true);
         Wallet::Pay(0, challenge.gems);
@@ -113,6 +116,7 @@ std::vector<Challenge> Check(const Camera* camera) {
 }
 
 std::string NextHint() {
+    if (!Here()) return {};
     std::vector<std::string> names;
     for (const Challenge& challenge : kAll) {
         if (names.size() < kHintedChallenges && !Done(challenge)) names.push_back(Loc::T(challenge.name));

@@ -22,10 +22,12 @@ std::span<const Challenge> All();
 std::string Key(const Challenge& challenge);
 bool Done(const Challenge& challenge);
 int DoneCount();
+/// The things to photograph are the open world's: elsewhere no picture completes a challenge and none is hinted at.
+bool Here();
 
 /// Pays and saves the challenges that this view completes, and returns them in the table's order.
 std::vector<Challenge> Check(const Camera* camera);
-/// The progress and the next two challenges, translated.
+/// The progress and the next two challenges, translated; empty where they cannot be met.
 std::string NextHint();
 
 }  // namespace vandrel::PhotoChallenges

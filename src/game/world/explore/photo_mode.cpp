@@ -117,7 +117,10 @@ void PhotoMode::BuildOverlay() {
     ShowStatus(Loc::T("Drag to move the camera, pinch or scroll to zoom"));
 }
 
-void PhotoMode::ShowStatus(const std::string& news) const { status->text = news + "\n" + PhotoChallenges::NextHint(); }
+void PhotoMode::ShowStatus(const std::string& news) const {
+    const std::string hint = PhotoChallenges::NextHint();
+    status->text = hint.empty() ? news : news + "\n" + hint;
+}
 
 void PhotoMode::OnUpdate() {
     if (!cam || !focus) return;
