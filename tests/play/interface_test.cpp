@@ -7,6 +7,7 @@
 #include "game/ui/model_window.h"
 #include "game/ui/rewarded_ad_offer.h"
 #include "support/menu_play.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {
@@ -79,6 +80,21 @@ TEST_F(InterfacePlay, AnOfferOnTheHudPaysOnce) {
     EXPECT_FALSE(CanTap("Ad Offer Button"));
     Seconds(8);
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(InterfacePlay, AnOfferKeepsToTheRightEdgeAndOffTheControlsOnEveryScreen) {
+    Start("OpenWorld");
+    Until(RewardedAdOffer::Ready, 5);
+    for (const Int2& screen : {Int2(1280, 720), Int2(1024, 768), Int2(1680, 720)}) {
+        Resize(screen);
+        ASSERT_TRUE(RewardedAdOffer::Offer("Double coins\n+100 (ad)", 8, {}));
+        Frames(2);
+        const Box2 offer = RectOf(*Find<RewardedAdOffer>()).ScreenBox();
+        EXPECT_GT(offer.max.x, 0.85f * static_cast<float>(screen.x)) << screen.x;
+        for (const Box2& control : ShownControlBoxes()) {
+            EXPECT_FALSE(offer.Overlaps(control)) << screen.x << ": over " << control.min.x << " " << control.min.y;
+        }
+    }
 }
 
 TEST_F(InterfacePlay, TheLeftHandedSwitchMirrorsTheControlsThatStillTakeTouches) {

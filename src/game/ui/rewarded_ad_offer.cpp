@@ -12,6 +12,7 @@
 #include "game/progress/treasure_keys.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 constexpr Vec2 kButtonSize{420, 96};
 constexpr float kFreeKeySeconds = 15;
 constexpr float kBannerSeconds = 4;
+/// Canvas units kept free between the button and a control.
+constexpr float kControlGap = 8;
 
 /// Letters, in all the game's languages, are the characters that have a capital.
 bool IsLowerCaseLetter(const std::string& character) { return ToUpper(character) != character; }
@@ -35,9 +38,12 @@ bool RewardedAdOffer::Offer(const std::string& label, float seconds, Action onRe
     Button& button = UiKit::Btn(canvas, Loc::T(ReplaceAll(label, "\n", "  ")), UiKit::Style::Yellow, kButtonSize.x,
                                 kButtonSize.y, {}, UiTheme::Pick(&UiTheme::iconContinue));
     button.Owner().SetName("Ad Offer Button");
-    UiKit::FitToCanvas(RectOf(button).Pin({1, 0.5f}, position, kButtonSize));
+    UiRect& rect = RectOf(button).Pin({1, 0.5f}, position, kButtonSize);
+    UiKit::FitToCanvas(rect);
     current = button.Owner().Add<RewardedAdOffer>();
     current->timeLeft = seconds;
+    current->givenPosition = rect.position;
+    current->KeepClearOfControls();
     button.clicked.Connect([offer = current, onReward = std::move(onReward), placement = PlacementOf(label)] {
         if (Show(onReward, placement)) offer->Remove();
     });
@@ -76,7 +82,22 @@ void RewardedAdOffer::OfferFreeKey(std::function<void(const std::string&, float)
 
 void RewardedAdOffer::OnUpdate() {
     timeLeft -= Time::RealDelta();
-    if (timeLeft <= 0) Remove();
+    if (timeLeft <= 0) return Remove();
+    KeepClearOfControls();
+}
+
+void RewardedAdOffer::KeepClearOfControls() {
+    UiRect& rect = RectOf(*this);
+    rect.position = givenPosition;
+    const Canvas* canvas = UiKit::RootCanvas(rect);
+    if (!canvas) return;
+    const float pixels = canvas->ScaleFactor();
+    const Box2 screen = RectOf(*canvas).ScreenBox();
+    const Box2 box = rect.ScreenBox();
+    const Box2 spaced{box.min - kControlGap * pixels, box.max + kControlGap * pixels};
+    const float half = spaced.Width() / 2;
+    const std::optional<float> by = MoveClearOfControls(spaced, 0, {screen.min.x + half, screen.max.x - half});
+    if (by) rect.position.x += *by / pixels;
 }
 
 void RewardedAdOffer::Remove() {

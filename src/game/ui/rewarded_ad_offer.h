@@ -29,9 +29,13 @@ public:
 
 private:
     void Remove();
+    /// From where the caller put it, it slides left along the edge to the nearest place off the sticks and buttons.
+    void KeepClearOfControls();
 
     static inline Ref<RewardedAdOffer> current;
     float timeLeft = 0;
+    /// Canvas units, as scaled to the canvas.
+    Vec2 givenPosition;
 };
 
 /// A scene's button that pays for a watched video. The grants do nothing without a game manager.

@@ -88,30 +88,10 @@ void ObjectiveMarker::PlaceOver(Vec3 projected, Vec2 screen) {
 
 void ObjectiveMarker::KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along) {
     // It slides along the edge that holds it to the nearest place where no stick or button lies under it.
-    const std::vector<Box2> controls = ShownControlBoxes();
-    const Box2 marker = root->ScreenBox();
-    const auto shifted = [&](float by) {
-        Vec2 step{};
-        step[along] = by;
-        return Box2{marker.min + step, marker.max + step};
-    };
-    const auto clear = [&](float by) {
-        const Box2 moved = shifted(by);
-        return std::ranges::none_of(controls, [&](const Box2& box) { return moved.Overlaps(box); });
-    };
-    if (clear(0)) return;
-    const float half = marker.Size()[along] / 2;
-    const float centre = marker.Center()[along];
-    std::optional<float> best;
-    for (const Box2& box : controls) {
-        for (const float to : {box.min[along] - half, box.max[along] + half}) {
-            const float by = to - centre;
-            if (std::abs(offset[along] + by) > room[along] || !clear(by)) continue;
-            if (!best || std::abs(by) < std::abs(*best)) best = by;
-        }
-    }
-    if (!best) return;
-    offset[along] += *best;
+    const Range centres{middle[along] - room[along], middle[along] + room[along]};
+    const std::optional<float> by = MoveClearOfControls(root->ScreenBox(), along, centres);
+    if (!by || *by == 0) return;
+    offset[along] += *by;
     root->SetScreenPosition(middle + offset);
 }
 

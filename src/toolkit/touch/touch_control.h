@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ private:
 /// The screen boxes of the sticks and buttons that are in play, which nothing else on the HUD should cover. The areas
 /// that only catch swipes are left out.
 std::vector<Box2> ShownControlBoxes();
+/// The shortest move along `axis` (0 for x, 1 for y), in pixels, that takes `box` off every shown control while its
+/// centre stays within `centres`: 0 when it is clear as it is, none when no such place is found.
+std::optional<float> MoveClearOfControls(const Box2& box, int axis, Range centres);
 
 /// Named axes and buttons, fed by the running controls. An unknown name is at rest.
 namespace VirtualInput {
