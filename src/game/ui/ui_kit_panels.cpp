@@ -12,8 +12,8 @@ namespace {
 constexpr float kDimFadeSeconds = 0.18f;
 constexpr float kMaxRibbonWidth = 620;
 constexpr float kRibbonAspect = 147.0f / 568;
-/// Of the width, on either side: no room for the title.
-constexpr float kRibbonTailShare = 0.14f;
+/// Of the width, on either side: the tails and the studs, which a long title must not touch.
+constexpr float kRibbonTailShare = 0.165f;
 /// A canvas that grows taller than wide, as on a 4:3 screen, gives no more room across.
 constexpr Vec2 kFullSizeCanvas{1500, 1000};
 constexpr float kPipHeight = 18;
