@@ -107,7 +107,7 @@ void AddOptionsPage(const MenuScene& menu) {
     options.masterSlider = AddVolumeRow(panel, options, "Master volume", "icon_white_sound");
     options.sfxSlider = AddVolumeRow(panel, options, "Sound effects", "icon_white_sound");
     options.musicSlider = AddVolumeRow(panel, options, "Music", "icon_white_music");
-    options.touchSensitivitySlider = AddSliderRow(panel, "Camera sensitivity", "icon_white_touch", kSensitivity);
+    options.touchSensitivitySlider = AddSliderRow(panel, "Look Sensitivity", "icon_white_touch", kSensitivity);
     options.touchSensitivitySlider->wholeNumbers = true;
     options.touchSensitivitySlider->changed.Wire(&options, &OptionsMenu::LookSensitivity);
     options.quailtyDropDown = AddQualityRow(panel);
