@@ -1,5 +1,7 @@
 #include "content/scenes/tutorial/tutorial_isle.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_nest.h"
 #include "game/dragon/tutorial_manager.h"
@@ -66,6 +68,25 @@ TEST_F(TutorialPlay, TheAttackIsTaughtOnARaiderInSight) {
     EXPECT_EQ(Creature::Player()->health.Value(), Creature::Player()->health.max);
     Pilot(*this).Fight(30);
     EXPECT_TRUE(raider.IsDead());
+}
+
+TEST_F(TutorialPlay, HoweverHighSheClimbsThePracticeRaiderStandsInPlainSight) {
+    for (const double climb : {0.5, 6.0, 12.0}) {
+        TakeTheLesson(TutorialStep::FlyDown);
+        Hold(Key::Space);
+        Seconds(climb);
+        Hold(Key::Space, false);
+        Seconds(1.5);
+        ASSERT_EQ(Find<TutorialManager>()->Step(), TutorialStep::Attack) << climb;
+        const Vec3 body = ObjectsNamed("Practice Raider").front()->Position() + kUp * 1.5f;
+        const Vec3 eye = Camera::Main()->Position();
+        const Vec3 onScreen = Camera::Main()->WorldToViewport(body);
+        EXPECT_TRUE(onScreen.z > 0 && onScreen.x > 0.1f && onScreen.x < 0.9f && onScreen.y > 0.1f && onScreen.y < 0.9f)
+            << climb << " s up: at " << onScreen.x << ", " << onScreen.y;
+        EXPECT_FALSE(StillMeshAcross(eye, body)) << climb << " s up";
+        const Object* her = &Creature::Player()->Owner();
+        EXPECT_FALSE(Physics::Linecast(eye, body - Normalize(body - eye) * 2.5f, {.ignore = her})) << climb << " s up";
+    }
 }
 
 TEST_F(TutorialPlay, TheNestFillsOnlyWhileSheRestsInIt) {

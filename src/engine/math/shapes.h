@@ -66,6 +66,8 @@ struct Bounds {
     bool Overlaps(const Bounds& other) const {
         return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
     }
+    /// Whether the segment from `from` to `to` passes through the box or ends in it.
+    bool CrossedBy(Vec3 from, Vec3 to) const;
     void Add(Vec3 point) { Add(Bounds{point, point}); }
     void Add(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }
     Bounds Transformed(const Transform& transform) const {

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace vandrel {
 
@@ -9,6 +12,13 @@ Bounds MeshBoundsOf(const Object& object) {
     Bounds bounds;
     for (const MeshRenderer* renderer : object.GetAllBelow<MeshRenderer>()) bounds.Add(renderer->WorldBounds());
     return bounds;
+}
+
+bool StillMeshAcross(Vec3 from, Vec3 to) {
+    return std::ranges::any_of(FindAll<MeshRenderer>(), [&](const MeshRenderer* renderer) {
+        return renderer->IsEnabled() && renderer->material.blend == Material::Blend::Opaque &&
+               !dynamic_cast<const SkinnedMeshRenderer*>(renderer) && renderer->WorldBounds().CrossedBy(from, to);
+    });
 }
 
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Owner().World()) : Bounds{}; }

@@ -30,6 +30,10 @@ protected:
 
 /// The union of the bounds of the mesh renderers, skinned or not, on and below an object.
 Bounds MeshBoundsOf(const Object& object);
+/// Whether the bounds of an opaque mesh that stands still and is drawn lie across the segment: what may hide one end
+/// from the other where no collider says so, as with leaves. Skinned meshes, which move, do not count. A box is
+/// coarse, so this errs on the side of hidden.
+bool StillMeshAcross(Vec3 from, Vec3 to);
 
 /// Those that share a mesh and a material are drawn together, in one call.
 class MeshRenderer : public Renderer {

@@ -5,6 +5,7 @@
 #include "engine/math/strings.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_events.h"
 #include "game/core/light_beam.h"
@@ -52,14 +53,19 @@ constexpr float kSmallestHintFont = 16;
 constexpr Vec2 kBackdropPadding{40, 24};
 constexpr Color kBackdropColor{0.05f, 0.03f, 0.1f, 0.6f};
 constexpr float kMenuButtonGap = 12;
-/// Where on the screen, from the bottom left, the raider may stand: beside her and below the middle, in plain sight at
-/// any height. The first of them with open sky over the ground there is taken.
-constexpr std::array kPracticeOnScreen{Vec2(0.64f, 0.3f), Vec2(0.36f, 0.3f), Vec2(0.66f, 0.2f), Vec2(0.34f, 0.2f)};
+/// Where on the screen, from the bottom left, the raider may stand: beside her and below the middle, most wanted first.
+/// Many, so that one finds a gap between the trees of a meadow.
+constexpr std::array kPracticeColumns{0.64f, 0.36f, 0.72f, 0.28f, 0.58f, 0.42f};
+constexpr std::array kPracticeRows{0.3f, 0.22f, 0.16f};
 /// Metres of open sky that no tree or roof may hide it under.
 constexpr float kPracticeOpenSky = 30;
-/// Metres: nearer, she would be on top of it; farther, too small to see.
+/// Metres up its body, where the camera must see it.
+constexpr float kPracticeBodyHeight = 1.5f;
+/// Metres: nearer, she would be on top of it; farther, it is small to see. From high up every place on the ground is
+/// far, and its beam shows it out to the farthest.
 constexpr float kPracticeNearest = 25;
-constexpr float kPracticeFarthest = 200;
+constexpr float kPracticeNearEnough = 200;
+constexpr float kPracticeFarthest = 400;
 /// Where she looks when the screen shows no ground there: ahead, and degrees to the side, off her back.
 constexpr float kPracticeDistance = 30;
 constexpr float kPracticeAside = 30;
@@ -69,15 +75,44 @@ constexpr float kPracticeBeamHeight = 80;
 constexpr float kPracticeBeamWidth = 2.5f;
 constexpr Color kPracticeBeamColor{1, 0.3f, 0.2f, 1};
 
-/// Ground in the camera's sight with nothing over it, where a raider shows from behind her.
-std::optional<Vec3> OpenGroundInSight(const Camera& camera, const Creature& player) {
-    for (const Vec2& onScreen : kPracticeOnScreen) {
-        const Ray sight = camera.ScreenToRay(Vec2(camera.PixelSize()) * onScreen);
-        const auto seen = Physics::Raycast(sight, kPracticeFarthest, {.ignore = &player.Owner()});
-        if (!seen || FlatDistance(seen->point, player.Position()) < kPracticeNearest) continue;
-        if (!Physics::Raycast({seen->point + kUp * 0.5f, kUp}, kPracticeOpenSky)) return seen->point;
+/// Nothing over it and nothing between it and the camera: neither a collider nor leaves, which have none.
+bool InPlainSight(Vec3 ground, const Camera& camera) {
+    const Vec3 foot = ground + kUp * 0.5f;
+    if (Physics::Raycast({foot, kUp}, kPracticeOpenSky) || StillMeshAcross(foot, foot + kUp * kPracticeOpenSky)) {
+        return false;
     }
-    return std::nullopt;
+    return !StillMeshAcross(camera.Position(), ground + kUp * kPracticeBodyHeight);
+}
+
+struct PracticeSpot {
+    Vec3 point;
+    /// Metres from the camera.
+    float distance = 0;
+    bool plainSight = false;
+
+    /// In plain sight beats hidden, near enough beats far, and among the far the nearer is better.
+    bool IsBetterThan(const PracticeSpot& other) const {
+        if (plainSight != other.plainSight) return plainSight;
+        const bool near = distance <= kPracticeNearEnough;
+        if (near != (other.distance <= kPracticeNearEnough)) return near;
+        return !near && distance < other.distance;
+    }
+};
+
+/// Ground that the camera sees, where a raider shows from behind her: the best of the places on the screen to try.
+std::optional<Vec3> GroundInSight(const Camera& camera, const Creature& player) {
+    std::optional<PracticeSpot> best;
+    for (const float row : kPracticeRows) {
+        for (const float column : kPracticeColumns) {
+            const Ray sight = camera.ScreenToRay(Vec2(camera.PixelSize()) * Vec2(column, row));
+            const auto seen = Physics::Raycast(sight, kPracticeFarthest, {.ignore = &player.Owner()});
+            if (!seen || FlatDistance(seen->point, player.Position()) < kPracticeNearest) continue;
+            const PracticeSpot spot{seen->point, seen->distance, InPlainSight(seen->point, camera)};
+            if (!best || spot.IsBetterThan(*best)) best = spot;
+        }
+    }
+    if (!best) return std::nullopt;
+    return best->point;
 }
 
 /// The line that tells of it; empty when it was paid on an earlier visit.
@@ -191,7 +226,7 @@ void TutorialManager::PlacePracticeRaider() const {
     if (!player) return;
     const TerrainList terrains = OpenWorldPlacement::GetTerrains();
     const Camera* camera = Camera::Main();
-    std::optional<Vec3> spot = camera ? OpenGroundInSight(*camera, *player) : std::nullopt;
+    std::optional<Vec3> spot = camera ? GroundInSight(*camera, *player) : std::nullopt;
     if (!spot) {
         const Vec3 looking = Flat(camera ? camera->Owner().Forward() : player->Owner().Forward());
         const float yaw = (looking == Vec3() ? 0 : YawOf(looking)) + kPracticeAside;

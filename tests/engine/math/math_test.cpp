@@ -52,6 +52,25 @@ TEST(Math, AChaserTrailsASteadyTargetByTheSameAtAnyFrameRate) {
     EXPECT_EQ(Chase(4.0f, 7.0f, 7.0f, 3, 0), 4);
 }
 
+TEST(Math, ASegmentCrossesABoxThroughItOrByEndingInIt) {
+    const Bounds box{{0, 0, 0}, {2, 2, 2}};
+    const struct {
+        Vec3 from, to;
+        bool crosses;
+    } cases[] = {
+        {{-1, 1, 1}, {3, 1, 1}, true},              // through, along an axis
+        {{-1, -1, -1}, {3, 3, 3}, true},            // through, slanting
+        {{-1, 1, 1}, {1, 1, 1}, true},              // ends inside
+        {{-3, 1, 1}, {-1, 1, 1}, false},            // stops short
+        {{-1, 3, 1}, {3, 3, 1}, false},             // passes over, parallel to a face
+        {{3, 1, 1}, {5, 1, 1}, false},              // points away from it
+        {{1.5f, 1, 3.5f}, {3.5f, 1, 1.5f}, false},  // slants past a corner
+        {{1, 1, 1}, {1, 1, 1}, true},               // a point inside
+    };
+    for (const auto& each : cases) EXPECT_EQ(box.CrossedBy(each.from, each.to), each.crosses) << each.from.x;
+    EXPECT_FALSE(Bounds{}.CrossedBy({-1, 0, 0}, {1, 0, 0}));
+}
+
 TEST(Math, SeededSequencesNeverChange) {
     SeededRandom random(42);
     EXPECT_NEAR(random.Sample(), 0.6681064659, 1e-9);
