@@ -1,3 +1,8 @@
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "engine/render/renderers.h"
 #include "game/dragon/dragon_moves.h"
 #include "game/dragon/homing_projectile.h"
 #include "support/dragon_rig.h"
@@ -41,19 +46,67 @@ TEST_F(DragonCombatPlay, TheCameraKeepsALockedTargetFarBelowInThePicture) {
     EXPECT_GT(RectOf(*FindObject("Lock-On Marker")).ScreenBox().Center().y, 120);
 }
 
-TEST_F(DragonCombatPlay, HerBodyNeverHidesAFoeAtHerJaws) {
-    for (const bool flying : {false, true}) {
+/// The share of a creature's picture that is left when everything else is drawn too.
+float ShownShare(Playtest& game, const Creature& foe) {
+    for (Canvas* canvas : FindAll<Canvas>()) canvas->SetEnabled(false);
+    const auto show = [](const Object& body, bool shown) {
+        for (Renderer* renderer : body.GetAllBelow<Renderer>()) renderer->SetEnabled(shown);
+    };
+    const auto pixelsOf = [&] {
+        const Bitmap with = game.Capture();
+        show(foe.Owner(), false);
+        const Bitmap without = game.Capture();
+        show(foe.Owner(), true);
+        return std::inner_product(with.pixels.begin(), with.pixels.end(), without.pixels.begin(), 0, std::plus<>(),
+                                  [](Color32 a, Color32 b) { return int(a != b); });
+    };
+    const int shown = pixelsOf();
+    show(Pilot::Dragon().Owner(), false);
+    const int whole = pixelsOf();
+    show(Pilot::Dragon().Owner(), true);
+    return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
+}
+
+// A foe closes in to bite range, and the camera frames the two of them: calmly, and with her head clear of the foe.
+TEST_F(DragonCombatPlay, HerHeadNeverHidesAFoeAtHerJaws) {
+    struct Case {
+        bool flying;
+        bool locked;
+        const char* foe;
+        float scale;
+        Vec2 place;  ///< Metres to her right and ahead, between the bodies' centres.
+    };
+    for (const Case& test : {Case{false, false, "Raider", 1, {0, 6}}, Case{false, true, "Raider", 1, {0, 4.5f}},
+                             Case{false, false, "Raider", 1, {-3.5f, 4.5f}},
+                             Case{false, false, "Raider", 1, {3.5f, 4.5f}}, Case{true, false, "Raider", 1, {0, 6}},
+                             Case{true, true, "Raider", 1, {0, 4.5f}}, Case{false, true, "Elder Wyrm", 2.2f, {0, 9}}}) {
+        const std::string name = fmt::format("{} {} {} at {}, {}", test.flying ? "flying" : "standing",
+                                             test.locked ? "locked on" : "free", test.foe, test.place.x, test.place.y);
         Begin();
-        if (flying) {
+        if (test.flying) {
             Dragon().Teleport({0, 40, 0});
             Dragon().Fly();
         }
-        const Vec3 ahead = Dragon().Position() + Vec3(0, 0, 9);
-        const Creature& foe = AddDummy(flying ? ahead : WithY(ahead, 0));
-        Seconds(2);
-        const Vec3 center = Dragon().Center();
-        const Vec3 sight = ClosestOnSegment(center, FindObject("Main Camera")->Position(), foe.Center());
-        EXPECT_GT(Distance(sight, center), Dragon().Radius() * 1.5f) << flying;
+        const Vec3 place = Dragon().Position() + Vec3(test.place.x, 0, test.place.y);
+        const Vec3 away = Normalize(Flat(place - Dragon().Position())) * 12.0f;
+        Object& body = Templates::Spawn(test.foe, place + away, Quat(LookRotation(-away)));
+        body.SetLocalScale(Vec3(test.scale));
+        body.Get<AiBrain>()->SetEnabled(false);
+        Creature& foe = *body.Get<Creature>();
+        foe.health.Reset(1000);
+        if (test.flying) foe.Fly();
+        Frames(2);
+        if (test.locked) Combat().ToggleLock();
+        const Object& camera = *FindObject("Main Camera");
+        float steepestTurn = 0;
+        for (int frame = 0; frame < FramesIn(2.5); ++frame) {
+            foe.Teleport(place + away * std::max(0.0f, 1 - frame / 90.0f));
+            const Vec3 before = camera.Forward();
+            Frames();
+            steepestTurn = std::max(steepestTurn, Degrees(std::acos(Clamp(Dot(before, camera.Forward()), -1, 1))));
+        }
+        EXPECT_GT(ShownShare(*this, foe), 0.8f) << name;
+        EXPECT_LT(steepestTurn, 2.0f) << name;
     }
 }
 

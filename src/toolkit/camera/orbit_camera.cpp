@@ -34,9 +34,11 @@ constexpr float kAimReached = 3;
 constexpr float kSteerPush = 0.1f;
 /// A foe further than this many degrees from where the rig looks is not in the picture to be hidden.
 constexpr float kFramedYaw = 70;
-/// The share of the way to a close foe by which the rig looks past her.
-constexpr float kFoeFocusShare = 0.45f;
+/// The share of the way from above her to a close foe that the rig looks down at.
+constexpr float kFoeFocusShare = 0.5f;
 constexpr float kFoeSearchSeconds = 0.25f;
+/// Metres across the ground from her to a foe that has a side of her.
+constexpr float kSidedFoeDistance = 3;
 
 /// Metres between the edges of two bodies.
 float Gap(const Creature& a, const Creature& b) { return Distance(a.Center(), b.Center()) - a.Radius() - b.Radius(); }
@@ -55,11 +57,9 @@ void OrbitCamera::OnLateUpdate() {
     FrameCloseFoe(*creature, seconds);
 
     const float scale = creature->Owner().Scale().y;
-    const Vec3 focus = pivot + kUp * (kLookHeight * scale) + foeOffset * (kFoeFocusShare * framing);
-    // Over her right shoulder, always the same one, so that the picture never flips from side to side.
-    const Vec3 shoulder = YawRotation(horizontal.value) * Vec3(closeFoeAside, closeFoeRise, 0) * (scale * framing);
-    const Vec3 position = KeepClear(creature->Center(), pivot + Boom(scale) + shoulder, seconds);
-    Owner().SetPose(position, LookRotation(focus - position));
+    const Vec3 focus = pivot + kUp * (kLookHeight * scale);
+    const Vec3 position = KeepClear(creature->Center(), pivot + Boom(scale), seconds);
+    Owner().SetPose(position, LookRotation(Sight(position, focus)));
 }
 
 void OrbitCamera::Reset(Creature& creature) {
@@ -150,7 +150,28 @@ Vec3 OrbitCamera::Boom(float scale) const {
         const float bottom = orbits[2].*part;
         return middle + t * (top - bottom) / 2 + t * t * ((top + bottom) / 2 - middle);
     };
-    return Euler(tilt, horizontal.value) * Vec3(0, along(&Orbit::height), -along(&Orbit::radius)) * scale;
+    const Vec3 boom =
+        Vec3(0, along(&Orbit::height), -along(&Orbit::radius)) * (scale * (1 + closeFoePullBack * framing));
+    return Euler(tilt + closeFoePitch * framing, horizontal.value + FoeSwing() * framing) * boom;
+}
+
+float OrbitCamera::FoeSwing() const {
+    // Measured from the line between the two, since that is what her head lies on; and always to her right of it, so
+    // that the picture never flips from side to side. Straight above or below her, the foe has no side.
+    const float flat = Length(Flat(foeOffset));
+    const float bearing = Clamp(DeltaAngle(horizontal.value, YawOf(foeOffset)), -kFramedYaw, kFramedYaw);
+    return bearing * Clamp01(flat / kSidedFoeDistance) - closeFoeSwing;
+}
+
+Vec3 OrbitCamera::Sight(Vec3 position, Vec3 focus) const {
+    const Vec3 ahead = Normalize(focus - position);
+    if (framing <= 0) return ahead;
+    // Turned straight at the foe, so that a lock's assist has nothing left to turn, and pitched at a point between her
+    // head and the foe, so that both are in the picture.
+    const Vec3 foe = pivot + foeOffset;
+    const Vec3 between = Lerp(focus, foe, kFoeFocusShare) - position;
+    const Vec3 framed = Euler(PitchOf(between), YawOf(foe - position)) * kForward;
+    return Normalize(Lerp(ahead, framed, framing));
 }
 
 Vec3 OrbitCamera::KeepClear(Vec3 from, Vec3 wanted, float seconds) {

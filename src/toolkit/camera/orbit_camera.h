@@ -43,12 +43,15 @@ public:
     Axis vertical{0.5f, 1.3f};
     Lens lens;
     float settleDelay = 1.1f;  ///< Seconds.
-    /// With a foe this close in the picture, in metres between the bodies' edges, the rig rises over her back and looks
-    /// past her, so that her body does not hide what she fights.
+    /// With a foe this close in the picture, in metres between the bodies' edges, the rig swings out over her right
+    /// shoulder, looks down on both and sights the foe past her head, so that her head and neck never hide what she
+    /// bites.
     float closeFoeRange = 14;
-    /// Metres up and to the right, at the closest, for a creature of scale 1.
-    float closeFoeRise = 5;
-    float closeFoeAside = 3.5f;
+    /// At the closest: degrees round to her right of the line from her to the foe, degrees down onto her, and the share
+    /// by which the boom grows.
+    float closeFoeSwing = 60;
+    float closeFoePitch = 5;
+    float closeFoePullBack = 0.1f;
 
     /// Goes straight behind the creature, without easing.
     void Snap() { followed = nullptr; }
@@ -66,6 +69,10 @@ private:
     Creature* CloseFoe(const Creature& creature) const;
     void FrameCloseFoe(const Creature& creature, float seconds);
     Vec3 Boom(float scale) const;
+    /// Degrees from where it looks round to where a close foe is best seen from.
+    float FoeSwing() const;
+    /// Which way to look from `position`, at `focus` unless a foe is close.
+    Vec3 Sight(Vec3 position, Vec3 focus) const;
     Vec3 KeepClear(Vec3 from, Vec3 wanted, float seconds);
 
     Ref<Creature> followed;
