@@ -180,6 +180,24 @@ TEST_F(GameFeelPlay, SlowsNeverCompoundAndTheStrongestHoldsToTheEnd) {
     EXPECT_EQ(enemy.tempo, 1);
 }
 
+// Stars that she cannot make out at a glance tell her nothing: they have to stand out as far off as the roar reaches.
+TEST_F(GameFeelPlay, AStunnedFoesStarsStandOutAsFarAsTheRoarReaches) {
+    for (const float ahead : {20.0f, 38.0f}) {
+        Begin();
+        Creature& enemy = Dummy(ahead);
+        IceBreath::Instance()->Slow(enemy, 0.05f, 5);
+        Seconds(0.5);
+        for (Canvas* canvas : FindAll<Canvas>()) canvas->SetEnabled(false);
+        const Bitmap with = Capture();
+        for (Object* star : ObjectsNamed("Daze Star")) star->SetActive(false);
+        const Bitmap without = Capture();
+        const auto golden = [](Color32 a, Color32 b) { return a != b && a.r > 200 && a.g > 140 && a.b < 140; };
+        int stars = 0;
+        for (std::size_t i = 0; i < with.pixels.size(); ++i) stars += golden(with.pixels[i], without.pixels[i]);
+        EXPECT_GT(stars, ahead < 30 ? 450 : 200) << ahead;
+    }
+}
+
 TEST_F(GameFeelPlay, ASlowedFoeWearsFrostAndAStunnedOneSeesStarsUntilTheThaw) {
     Begin();
     Creature& enemy = Dummy(20);
@@ -204,12 +222,12 @@ TEST_F(GameFeelPlay, ASlowedFoeWearsFrostAndAStunnedOneSeesStarsUntilTheThaw) {
     EXPECT_TRUE(look()->Dazed());
     EXPECT_FALSE(look()->Frosted());
     EXPECT_EQ(skins[0]->tint, ownTint);
-    EXPECT_EQ(enemy.Owner().GetAllBelow<LineRenderer>().size(), 3);
+    EXPECT_EQ(ObjectsNamed("Daze Star").size(), 3);
 
     Seconds(2.1);
     EXPECT_FALSE(look());
     EXPECT_EQ(skins[0]->tint, ownTint);
-    EXPECT_TRUE(enemy.Owner().GetAllBelow<LineRenderer>().empty());
+    EXPECT_TRUE(ObjectsNamed("Daze Star").empty());
 
     // What tints it meanwhile, such as a chief's rage, outlasts the frost.
     status.Slow(enemy, 0.55f, 1);

@@ -2,9 +2,11 @@
 
 #include "content/art/dragon/dragon_model.h"
 #include "content/art/effects/fire_effects.h"
+#include "content/art/props/prop_meshes.h"
 #include "content/catalogues/dragon_looks.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/lighting.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/assets.h"
 #include "toolkit/creature/creature_kit.h"
 #include "toolkit/creature/effect_manager.h"
@@ -92,6 +94,19 @@ Creature& BuildEnemyDragon(Object& root, const DragonLook& look) {
     return creature;
 }
 
+/// A solid gold star, a metre from its middle to a tip, that circles over a stunned head: lit from within, so that it
+/// reads at a glance against sky, land and the creature alike.
+void AddDazeStar(Object& root) {
+    constexpr float kStarMeshTip = 1.15f;
+    Object& model = root.CreateChild("Model");
+    model.SetLocalScale(Vec3(1 / kStarMeshTip));
+    auto& star = model.Add<MeshRenderer>(PropMeshes::Star());
+    star.material.color = {1, 0.82f, 0.22f};
+    star.material.emission = Color{1, 0.7f, 0.15f}.Shaded(0.45f);
+    star.material.rim = 0.6f;
+    star.castsShadow = false;
+}
+
 void RegisterCreatureTemplates() {
     Templates::Register("Raider", [](Object& root) { BuildEnemyDragon(root, RaiderLook()); });
     Templates::Register("Raider Chief", [](Object& root) { BuildEnemyDragon(root, RaiderChiefLook()); });
@@ -105,6 +120,7 @@ void RegisterCreatureTemplates() {
     RegisterBall("Plasma Ball", "Plasma Burst", kPlasmaColors);
     Templates::Register("Gathering Fire", AddGatheringFire);
     Templates::Register("Hit Sparks", AddHitSparks);
+    Templates::Register("Daze Star", AddDazeStar);
     Templates::Register("Slam Dust", [](Object& root) { AddGroundBlast(root, kSlamRadius); });
 }
 

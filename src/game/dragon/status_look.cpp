@@ -1,7 +1,7 @@
 #include "game/dragon/status_look.h"
 
 #include "engine/render/camera.h"
-#include "game/dragon/ring_pulse.h"
+#include "engine/scene/assets.h"
 
 namespace vandrel {
 namespace {
@@ -11,26 +11,13 @@ constexpr const char* kName = "Status Look";
 constexpr Color kFrost{0.72f, 0.93f, 1.5f, 1};
 constexpr float kFrostBleach = 0.7f;
 
-constexpr Color kStarColor{1, 0.88f, 0.3f, 1};
 constexpr int kStars = 3;
-constexpr float kStarSize = 0.45f;   ///< Metres from the centre to a tip, at scale 1.
-constexpr float kStarWidth = 0.13f;  ///< Metres, at scale 1.
-constexpr float kCircleRadius = 0.85f;
+constexpr float kStarSize = 0.7f;  ///< Metres from the centre to a tip, at scale 1.
+constexpr float kCircleRadius = 1;
 constexpr float kSpinRate = 200;  ///< Degrees per second.
 constexpr float kBob = 0.12f;     ///< Metres.
 /// Over the top of the body, in metres at scale 1.
 constexpr float kCrownClearance = 0.35f;
-
-/// The outline of a five-pointed star about the origin in the xy plane.
-std::vector<Vec3> StarPoints(float size) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = Radians(90 + 36.0f * i);
-        const float reach = i % 2 ? size * 0.45f : size;
-        points.emplace_back(std::cos(angle) * reach, std::sin(angle) * reach, 0);
-    }
-    return points;
-}
 
 }  // namespace
 
@@ -82,13 +69,9 @@ void StatusLook::Thaw() {
 }
 
 void StatusLook::Daze() {
-    const float scale = Owner().Scale().y;
     for (int i = 0; i < kStars; ++i) {
-        Object& star = Owner().CreateChild("Daze Star");
-        LineRenderer& line = AddLine(star, kStarColor, kStarWidth * scale);
-        line.worldSpace = false;
-        line.loop = true;
-        line.points = StarPoints(kStarSize);
+        Object& star = Templates::Spawn("Daze Star", Owner().Position(), {}, &Owner());
+        star.SetLocalScale(Vec3(kStarSize));
         stars.emplace_back(star);
     }
     OnUpdate();
