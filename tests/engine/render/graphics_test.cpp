@@ -211,6 +211,22 @@ TEST_F(GraphicsTest, GroundComingCloseIsRefinedOverAFewFramesIntoWhatACutToItSho
     EXPECT_EQ(picture({250, 400, -300}, 8).pixels, cut.pixels);
 }
 
+TEST_F(GraphicsTest, GroundShowsNoHolesWhileItsChunksChangeStep) {
+    const auto hills = [](Vec2 point) { return 150 + 140 * FractalNoise(point / 60.0f, 5); };
+    AddGround({-1000, 0, -1000}, 2000, hills, 513);
+    Quality::SetLevel(Quality::kLow);
+    // Skirts hang only where neighbours differ in step, so each picture of a descent and of a pass, with finer chunks
+    // still coming in a few a frame, has to have them in the right places.
+    for (const auto& [from, to, pitch] : {std::tuple(Vec3(0, 700, -300), Vec3(0, 420, 0), 75.0f),
+                                          std::tuple(Vec3(-300, 420, 0), Vec3(200, 420, 100), 55.0f)}) {
+        for (int frame = 0; frame <= 30; ++frame) {
+            camera->Owner().SetPose(Lerp(from, to, frame / 30.0f), Euler(pitch, 20));
+            ASSERT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))))
+                << "from " << from.y << " m, picture " << frame;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {
     camera->clear = Camera::Clear::Sky;
     Environment::Current().fogColor = kGreen;

@@ -74,7 +74,9 @@ bool TerrainChunks::IsTooCoarse(const Chunk& chunk, float distance, const Terrai
 void TerrainChunks::Submit(const Terrain& terrain, DrawList& list) {
     if (++pictures % kPicturesKept == 0) DropUnused(root);
     cut = !CarriesOn(list.GetView().eye);
-    Submit(root, terrain, list);
+    shown.clear();
+    Gather(root, terrain, list);
+    for (auto& [chunk, sighting] : shown) Draw(*chunk, sighting, list);
 }
 
 bool TerrainChunks::CarriesOn(Vec3 eye) {
@@ -89,20 +91,53 @@ bool TerrainChunks::CarriesOn(Vec3 eye) {
     return std::ranges::any_of(lastEyes, [&](Vec3 last) { return Distance(last, eye) < kCutMetres; });
 }
 
-void TerrainChunks::Submit(Chunk& chunk, const Terrain& terrain, DrawList& list) {
+void TerrainChunks::Gather(Chunk& chunk, const Terrain& terrain, const DrawList& list) {
     Sighting sighting = list.Sight(chunk.bounds, terrain.Owner().Layer(), true);
     if (!sighting) return;
     if (!chunk.children.empty() && IsTooCoarse(chunk, sighting.distance, terrain.detail, list.GetView()) &&
         (!chunk.ground || PrepareChildren(chunk, terrain, list))) {
-        for (Chunk& child : chunk.children) Submit(child, terrain, list);
+        for (Chunk& child : chunk.children) Gather(child, terrain, list);
         return;
     }
     // Without a coarser stand-in, the ground is made at once.
     if (!chunk.ground) MeshChunk(chunk, terrain);
-    chunk.lastUse = pictures;
-    list.AddSingle(sighting, {.shared = chunk.ground, .isGround = true});
+    chunk.lastUse = chunk.shownIn = pictures;
+    shown.emplace_back(&chunk, sighting);
+}
+
+void TerrainChunks::Draw(Chunk& chunk, const Sighting& sighting, DrawList& list) {
+    HangSkirts(*chunk.ground, UnevenEdges(chunk));
+    list.AddSingle(sighting, {.shared = chunk.ground->mesh, .isGround = true});
     if (!chunk.shallows) return;
     list.AddSingle(sighting, {chunk.shallows, nullptr, {.blend = Material::Blend::Alpha}, Stage::Decal});
+}
+
+EdgeMask TerrainChunks::UnevenEdges(const Chunk& chunk) const {
+    const int span = chunk.patch.cells * chunk.patch.step;
+    EdgeMask edges = 0;
+    for (const auto& [edge, way] :
+         {std::pair(PatchEdge::West, Int2(-1, 0)), std::pair(PatchEdge::East, Int2(1, 0)),
+          std::pair(PatchEdge::South, Int2(0, -1)), std::pair(PatchEdge::North, Int2(0, 1))}) {
+        // Past the terrain's own edge, another terrain may lie at another step.
+        const Chunk* neighbour = Find(chunk.patch.corner + way * span, chunk.patch.step);
+        if (!neighbour || neighbour->shownIn != pictures) edges |= MaskOf(edge);
+    }
+    return edges;
+}
+
+const TerrainChunks::Chunk* TerrainChunks::Find(Int2 corner, int step) const {
+    for (const Chunk* at = &root;;) {
+        const int span = at->patch.cells * at->patch.step;
+        const Int2 within = corner - at->patch.corner;
+        if (glm::any(glm::lessThan(within, Int2(0))) || glm::any(glm::greaterThanEqual(within, Int2(span)))) {
+            return nullptr;
+        }
+        if (at->patch.step == step) return at;
+        if (at->children.empty()) return nullptr;
+        // The quarters are in the order west to east, then south to north.
+        const Int2 quarter = glm::min(within / (span / 2), 1);
+        at = &at->children[static_cast<std::size_t>(quarter.x + 2 * quarter.y)];
+    }
 }
 
 bool TerrainChunks::PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list) {
@@ -129,7 +164,10 @@ void TerrainChunks::MeshChunk(Chunk& chunk, const Terrain& terrain) {
 }
 
 void TerrainChunks::DropUnused(Chunk& chunk) const {
-    if (pictures - chunk.lastUse > kPicturesKept) chunk.ground = chunk.shallows = nullptr;
+    if (pictures - chunk.lastUse > kPicturesKept) {
+        chunk.ground.reset();
+        chunk.shallows = nullptr;
+    }
     for (Chunk& child : chunk.children) DropUnused(child);
 }
 

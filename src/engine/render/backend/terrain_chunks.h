@@ -24,14 +24,22 @@ private:
         float worstError = 0;
         std::vector<Chunk> children;
 
-        MeshPtr ground;
+        std::optional<GroundMesh> ground;
         MeshPtr shallows;
         int lastUse = 0;
+        /// The last picture that drew it.
+        int shownIn = -1;
     };
 
     Chunk Measure(TerrainPatch patch, float parentError) const;
     bool IsTooCoarse(const Chunk& chunk, float distance, const TerrainDetail& detail, const View& view) const;
-    void Submit(Chunk& chunk, const Terrain& terrain, DrawList& list);
+    /// Picks the chunks that this picture draws.
+    void Gather(Chunk& chunk, const Terrain& terrain, const DrawList& list);
+    void Draw(Chunk& chunk, const Sighting& sighting, DrawList& list);
+    /// The edges where the picture shows no neighbour of the same step, and a crack can open.
+    EdgeMask UnevenEdges(const Chunk& chunk) const;
+    /// The chunk of that corner and step, if the terrain has one there.
+    const Chunk* Find(Int2 corner, int step) const;
     /// Makes what this picture allows of the meshes that the children in sight lack, and tells whether they have all.
     bool PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list);
     void MeshChunk(Chunk& chunk, const Terrain& terrain);
@@ -43,6 +51,7 @@ private:
     Vec3 origin;
     std::optional<Sea> sea;
     Chunk root;
+    std::vector<std::pair<Chunk*, Sighting>> shown;
     int pictures = 0;
     /// Of this frame's pictures, whose budget they share.
     int meshesLeft = 0;

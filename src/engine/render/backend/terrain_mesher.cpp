@@ -84,9 +84,14 @@ private:
     Vec2 spacing;
 };
 
-bool IsOnBorder(const TerrainPatch& patch, Int2 a, Int2 b) {
-    const int span = patch.cells * patch.step;
-    return (a.x == b.x && a.x % span == 0) || (a.y == b.y && a.y % span == 0);
+/// The edge of the patch that runs from a to b, if they lie along one.
+std::optional<PatchEdge> EdgeOf(const TerrainPatch& patch, Int2 a, Int2 b) {
+    const Int2 far = patch.corner + patch.cells * patch.step;
+    if (a.x == b.x && a.x == patch.corner.x) return PatchEdge::West;
+    if (a.x == b.x && a.x == far.x) return PatchEdge::East;
+    if (a.y == b.y && a.y == patch.corner.y) return PatchEdge::South;
+    if (a.y == b.y && a.y == far.y) return PatchEdge::North;
+    return std::nullopt;
 }
 
 /// Hangs from the edge between two vertices, and is lit and coloured like them.
@@ -117,7 +122,7 @@ std::vector<Vec3> Slice(std::vector<Vec3> polygon, float low, float high) {
 
 }  // namespace
 
-MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
+GroundMesh MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
     struct Shading {
         Color color;
         Color exposure;
@@ -136,8 +141,10 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
                             Lerp(kGentleFacetShare, kFacetShare, steep)});
     }
 
+    GroundMesh made;
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices.reserve(6 * patch.cells * patch.cells + 8 * patch.cells);
+    mesh->indices.reserve(6 * patch.cells * patch.cells + 24 * patch.cells);
     ground.ForEachTriangle([&](const Corners& corners) {
         const Vec3 points[] = {ground.Point(corners[0]), ground.Point(corners[1]), ground.Point(corners[2])};
         const Vec3 normal = Normalize(Cross(points[1] - points[0], points[2] - points[0]));
@@ -156,10 +163,52 @@ MeshPtr MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
         }
         for (int k = 0; k < 3; ++k) {
             const int next = (k + 1) % 3;
-            if (IsOnBorder(patch, corners[k], corners[next])) AddSkirt(*mesh, first + k, first + next, patch.skirt);
+            const std::optional<PatchEdge> edge = EdgeOf(patch, corners[k], corners[next]);
+            if (edge) made.sides[static_cast<std::size_t>(*edge)].emplace_back(first + k, first + next);
         }
     });
-    return mesh;
+    made.skirt = patch.skirt;
+    made.facetVertices = static_cast<std::uint32_t>(mesh->vertices.size());
+    made.facetIndices = mesh->indices.size();
+    made.mesh = std::move(mesh);
+    return made;
+}
+
+void HangSkirts(GroundMesh& ground, EdgeMask edges) {
+    // Neighbours settled for this many pictures let the other mesh go. A second camera that sees them at another
+    // step, and the pictures of a frame alternate, keeps both.
+    constexpr int kSteadyPictures = 8;
+    if (ground.drawn && edges == ground.edges) {
+        if (++ground.steadyPictures > kSteadyPictures) ground.before = nullptr;
+        return;
+    }
+    ground.steadyPictures = 0;
+    std::shared_ptr<Mesh> mesh;
+    if (!ground.drawn) {
+        // Nothing has the facets yet, so the skirts go straight onto them.
+        mesh = std::const_pointer_cast<Mesh>(std::move(ground.mesh));
+        ground.drawn = true;
+    } else {
+        std::swap(ground.mesh, ground.before);
+        std::swap(ground.edges, ground.edgesBefore);
+        if (ground.mesh && edges == ground.edges) return;
+        // The facets are copied from the mesh in use, so that no third copy of them is kept.
+        const Mesh& facets = *ground.before;
+        mesh = std::make_shared<Mesh>();
+        // Room for all four skirts, where growing would leave room for twice the mesh.
+        const std::size_t sideVertices = 2 * kPatchEdges * ground.sides[0].size();
+        mesh->vertices.reserve(ground.facetVertices + sideVertices);
+        mesh->indices.reserve(ground.facetIndices + 3 * sideVertices);
+        mesh->vertices.assign(facets.vertices.begin(), facets.vertices.begin() + ground.facetVertices);
+        mesh->indices.assign(facets.indices.begin(),
+                             facets.indices.begin() + static_cast<std::ptrdiff_t>(ground.facetIndices));
+    }
+    for (int edge = 0; edge < kPatchEdges; ++edge) {
+        if ((edges & (1u << edge)) == 0) continue;
+        for (const auto& [a, b] : ground.sides[static_cast<std::size_t>(edge)]) AddSkirt(*mesh, a, b, ground.skirt);
+    }
+    ground.mesh = std::move(mesh);
+    ground.edges = edges;
 }
 
 MeshPtr MeshShallows(const Terrain& terrain, const TerrainPatch& patch, const Sea& sea, float seaFloor) {
