@@ -115,17 +115,31 @@ void TerrainChunks::Draw(Chunk& chunk, const Sighting& sighting, DrawList& list)
 EdgeMask TerrainChunks::UnevenEdges(const Chunk& chunk) const {
     const int span = chunk.patch.cells * chunk.patch.step;
     EdgeMask edges = 0;
-    for (const auto& [edge, way] :
-         {std::pair(PatchEdge::West, Int2(-1, 0)), std::pair(PatchEdge::East, Int2(1, 0)),
-          std::pair(PatchEdge::South, Int2(0, -1)), std::pair(PatchEdge::North, Int2(0, 1))}) {
-        // Past the terrain's own edge, another terrain may lie at another step.
-        const Chunk* neighbour = Find(chunk.patch.corner + way * span, chunk.patch.step);
-        if (!neighbour || neighbour->shownIn != pictures) edges |= MaskOf(edge);
+    for (const auto& [edge, way, facing] : {std::tuple(PatchEdge::West, Int2(-1, 0), PatchEdge::East),
+                                            std::tuple(PatchEdge::East, Int2(1, 0), PatchEdge::West),
+                                            std::tuple(PatchEdge::South, Int2(0, -1), PatchEdge::North),
+                                            std::tuple(PatchEdge::North, Int2(0, 1), PatchEdge::South)}) {
+        bool coarser = false;
+        const Chunk* neighbour = Find(chunk.patch.corner + way * span, chunk.patch.step, &coarser);
+        // Past the terrain's own edge, another terrain may lie at another step. Where nothing is drawn across the
+        // edge, the picture cannot see a gap either.
+        if (!neighbour || (neighbour->shownIn != pictures && (coarser || IsShownAlong(*neighbour, facing)))) {
+            edges |= MaskOf(edge);
+        }
     }
     return edges;
 }
 
-const TerrainChunks::Chunk* TerrainChunks::Find(Int2 corner, int step) const {
+bool TerrainChunks::IsShownAlong(const Chunk& chunk, PatchEdge edge) const {
+    if (chunk.shownIn == pictures) return true;
+    // The quarters on each edge, in the order of PatchEdge; they run west to east, then south to north.
+    constexpr std::array<std::array<std::size_t, 2>, kPatchEdges> kQuartersAlong{{{0, 2}, {1, 3}, {0, 1}, {2, 3}}};
+    if (chunk.children.empty()) return false;
+    return std::ranges::any_of(kQuartersAlong[static_cast<std::size_t>(edge)],
+                               [&](std::size_t quarter) { return IsShownAlong(chunk.children[quarter], edge); });
+}
+
+const TerrainChunks::Chunk* TerrainChunks::Find(Int2 corner, int step, bool* coarserShown) const {
     for (const Chunk* at = &root;;) {
         const int span = at->patch.cells * at->patch.step;
         const Int2 within = corner - at->patch.corner;
@@ -134,6 +148,7 @@ const TerrainChunks::Chunk* TerrainChunks::Find(Int2 corner, int step) const {
         }
         if (at->patch.step == step) return at;
         if (at->children.empty()) return nullptr;
+        if (coarserShown && at->shownIn == pictures) *coarserShown = true;
         // The quarters are in the order west to east, then south to north.
         const Int2 quarter = glm::min(within / (span / 2), 1);
         at = &at->children[static_cast<std::size_t>(quarter.x + 2 * quarter.y)];

@@ -36,10 +36,13 @@ private:
     /// Picks the chunks that this picture draws.
     void Gather(Chunk& chunk, const Terrain& terrain, const DrawList& list);
     void Draw(Chunk& chunk, const Sighting& sighting, DrawList& list);
-    /// The edges where the picture shows no neighbour of the same step, and a crack can open.
+    /// The edges where the picture shows a neighbour of another step, or where the terrain ends: where a crack can
+    /// open.
     EdgeMask UnevenEdges(const Chunk& chunk) const;
-    /// The chunk of that corner and step, if the terrain has one there.
-    const Chunk* Find(Int2 corner, int step) const;
+    /// Whether the picture shows it, or a finer chunk of it on that edge.
+    bool IsShownAlong(const Chunk& chunk, PatchEdge edge) const;
+    /// The chunk of that corner and step, if the terrain has one there, and whether a coarser one around it is shown.
+    const Chunk* Find(Int2 corner, int step, bool* coarserShown = nullptr) const;
     /// Makes what this picture allows of the meshes that the children in sight lack, and tells whether they have all.
     bool PrepareChildren(Chunk& chunk, const Terrain& terrain, const DrawList& list);
     void MeshChunk(Chunk& chunk, const Terrain& terrain);
