@@ -1,6 +1,7 @@
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -130,14 +131,23 @@ std::string Mangled(std::string bytes, SeededRandom& random) {
     return bytes;
 }
 
-TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
-    const SharedWithChildren<Ledger> ledger;
+/// Kills `work`, given the round as its seed, at random moments, and after each kill runs `check` in a restarted bank.
+void KillRepeatedly(std::atomic<bool>& started, const std::function<void(int)>& work, const Action& check) {
     for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
-        KillAtARandomMoment(ledger->trading, [&] { TradeUntilKilled(*ledger, kill); });
+        KillAtARandomMoment(started, [&] { work(kill); });
         if (testing::Test::HasFailure()) return;
-
         InChildProcess([&] {
             const Bank bank;
+            check();
+        });
+    }
+}
+
+TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
+    const SharedWithChildren<Ledger> ledger;
+    KillRepeatedly(
+        ledger->trading, [&](int seed) { TradeUntilKilled(*ledger, seed); },
+        [&] {
             EXPECT_THAT(Wallet::Coins(), testing::AnyOf(ledger->coinsBefore.load(), ledger->coinsAfter.load()));
             EXPECT_THAT(Preferences::GetInt(kCountKey),
                         testing::AnyOf(ledger->countBefore.load(), ledger->countAfter.load()));
@@ -146,23 +156,18 @@ TEST(StorageSoakPlay, AKillAtAnyMomentLosesAtMostTheChangeUnderWay) {
                     << "a transaction is stored whole or not at all";
             }
         });
-    }
 }
 
 TEST(StorageSoakPlay, AKillWhileBuyingStoresTheItemAndItsPriceTogether) {
     const SharedWithChildren<Purchases> ledger;
-    for (int kill = 0; kill < SoakAmount(25, 1000) && !testing::Test::HasFailure(); ++kill) {
-        KillAtARandomMoment(ledger->buying, [&] { BuyUntilKilled(*ledger, kill); });
-        if (testing::Test::HasFailure()) return;
-
-        InChildProcess([&] {
-            const Bank bank;
+    KillRepeatedly(
+        ledger->buying, [&](int seed) { BuyUntilKilled(*ledger, seed); },
+        [&] {
             const int before[] = {ledger->ownedBefore, ledger->coinsBefore};
             const int after[] = {ledger->ownedAfter, ledger->coinsAfter};
             EXPECT_THAT((std::array{OwnedDecorations(), Wallet::Coins()}),
                         testing::AnyOf(testing::ElementsAreArray(before), testing::ElementsAreArray(after)));
         });
-    }
 }
 
 TEST(StorageSoakPlay, FuzzedSavesAndPreferencesStillStartTheGame) {
