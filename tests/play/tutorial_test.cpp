@@ -61,13 +61,17 @@ TEST_F(TutorialPlay, TheAttackIsTaughtOnARaiderInSight) {
     EXPECT_TRUE(onScreen.x > 0 && onScreen.x < App::ScreenWidth() && onScreen.y > 0 &&
                 onScreen.y < App::ScreenHeight());
 
-    // It stands still and lets her be, and falls to her claws.
+    // It stands still and lets her be, and falls to her claws; its beam goes out with it, not with the body.
     const Vec3 post = raider.Position();
+    const LineRenderer& beam = *raider.Owner().Get<LineRenderer>();
+    EXPECT_TRUE(beam.IsEnabled());
     Seconds(3);
     EXPECT_LT(FlatDistance(raider.Position(), post), 0.1f);
     EXPECT_EQ(Creature::Player()->health.Value(), Creature::Player()->health.max);
     Pilot(*this).Fight(30);
     EXPECT_TRUE(raider.IsDead());
+    Seconds(0.1);
+    EXPECT_FALSE(beam.IsEnabled());
 }
 
 TEST_F(TutorialPlay, HoweverHighSheClimbsThePracticeRaiderStandsInPlainSight) {

@@ -152,6 +152,7 @@ void TutorialManager::OnStart() {
 void TutorialManager::OnUpdate() {
     const auto control = kLessons[lesson].control;
     if (control && (this->*control)->State().released) Enter(lesson + 1);
+    PutOutPracticeBeam();
 }
 
 void TutorialManager::OnLateUpdate() {
@@ -221,7 +222,7 @@ void TutorialManager::FitBackdrop() const {
     hintBackdrop->SetScreenPosition(RectOf(*TutorialText).LocalToScreen(bounds.Center()));
 }
 
-void TutorialManager::PlacePracticeRaider() const {
+void TutorialManager::PlacePracticeRaider() {
     const Creature* player = Creature::Player();
     if (!player) return;
     const TerrainList terrains = OpenWorldPlacement::GetTerrains();
@@ -240,7 +241,13 @@ void TutorialManager::PlacePracticeRaider() const {
                                          .rotation = YawRotation(YawOf(player->Position() - at)),
                                          .without = Without::OwnWill | Without::AiControl | Without::Dealers,
                                          .health = kPracticeHealth});
-    if (raider) AddLightBeam(raider->Owner(), kPracticeBeamColor, kPracticeBeamHeight, kPracticeBeamWidth);
+    if (!raider) return;
+    practiceRaider = raider;
+    practiceBeam = AddLightBeam(raider->Owner(), kPracticeBeamColor, kPracticeBeamHeight, kPracticeBeamWidth);
+}
+
+void TutorialManager::PutOutPracticeBeam() {
+    if (practiceBeam && IsDead(practiceRaider)) practiceBeam->SetEnabled(false);
 }
 
 void TutorialManager::ShowExtraButtons() {

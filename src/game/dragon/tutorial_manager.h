@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/gui/gui.h"
+#include "engine/render/renderers.h"
+#include "toolkit/creature/creature.h"
 #include "toolkit/touch/touch_control.h"
 #include "toolkit/tween/scale_animation.h"
 
@@ -48,10 +50,14 @@ private:
     void StyleHint();
     void FitBackdrop() const;
     void ShowExtraButtons();
-    void PlacePracticeRaider() const;
+    void PlacePracticeRaider();
+    /// Its beam marks a foe to fight, so it goes out when the raider falls, not with the body.
+    void PutOutPracticeBeam();
 
     std::size_t lesson = 0;
     Ref<UiRect> hintBackdrop;
+    Ref<Creature> practiceRaider;
+    Ref<LineRenderer> practiceBeam;
     std::array<Ref<TouchControl>, 4> extra;
 };
 
