@@ -11,6 +11,7 @@ Driver::Driver(Playtest& playtest) : game(playtest) {
     Add("start [SCENE]",
         [](CommandCall call) { call.game.Start(call.arguments.Remaining() ? call.arguments.Text() : ""); });
     Add("wait SECONDS", [](CommandCall call) { call.game.Seconds(call.arguments.Seconds()); });
+    Add("rate FPS", [](CommandCall call) { call.game.SetFrameRate(call.arguments.Integer(1, kFastestFrameRate)); });
     Add("quit", [this](CommandCall call) {
         call.game.Quit();
         finished = true;

@@ -20,6 +20,7 @@ class Driver {
 public:
     using Handler = std::function<void(CommandCall)>;
     static constexpr int kLargestScreenSide = 8192;
+    static constexpr int kFastestFrameRate = 240;
 
     explicit Driver(Playtest& game);
 

@@ -18,7 +18,7 @@ Pursuit FollowOneFrame(Pilot& pilot) {
 FollowResult Follow(Playtest& game, double limitSeconds, const std::function<bool()>& reached) {
     game.RequireRunning();
     Pilot pilot(game);
-    for (int frames = RoundToInt(limitSeconds * Playtest::kFramesPerSecond); frames > 0; --frames) {
+    for (int frames = game.FramesIn(limitSeconds); frames > 0; --frames) {
         if (reached && reached()) return FollowResult::Reached;
         if (Time::Scale() == 0) return FollowResult::Popup;
         const Pursuit pursuit = FollowOneFrame(pilot);

@@ -37,7 +37,7 @@ Creature& Pilot::Dragon() {
 
 void Pilot::Repeat(const Action& frame, const std::function<bool()>& done, double limitSeconds,
                    const std::string& what) {
-    for (int frames = RoundToInt(limitSeconds * Playtest::kFramesPerSecond); !done(); --frames) {
+    for (int frames = game.FramesIn(limitSeconds); !done(); --frames) {
         if (frames <= 0) {
             const Vec3 at = Dragon().Position();
             throw PlaytestFailure(Format("Could not {0} in {1:0.#} s; she is at {2:0} {3:0} {4:0}{5}", what,

@@ -101,7 +101,7 @@ void Playtest::Frames(int count) {
     RequireRunning();
     for (int frame = 0; frame < count; ++frame, ++framesRun) {
         videos->Answer();
-        Runtime::Step(kFrameSeconds);
+        Runtime::Step(FrameSeconds());
         if (listening) HearLabels();
     }
 }
@@ -155,6 +155,11 @@ void Playtest::HearLabels() {
 }
 
 void Playtest::Seconds(double seconds) { Frames(FramesIn(seconds)); }
+
+void Playtest::SetFrameRate(int rate) {
+    if (rate < 1) throw PlaytestFailure(Format("A frame rate of {0} a second cannot run", rate));
+    framesPerSecond = rate;
+}
 
 void Playtest::Until(const std::function<bool()>& done, double limitSeconds, std::string_view what) {
     RequireRunning();

@@ -74,6 +74,10 @@ public:
 
     void Frames(int count = 1);
     void Seconds(double seconds);
+    /// Frames a second of the clock, 60 until set: a slow phone's steps are longer, not fewer seconds.
+    void SetFrameRate(int framesPerSecond);
+    float FrameSeconds() const { return 1.0f / static_cast<float>(framesPerSecond); }
+    int FramesIn(double seconds) const { return RoundToInt(seconds * framesPerSecond); }
     /// Runs frames until `done` holds. `what` completes "Waited 5 s in vain for ...".
     void Until(const std::function<bool()>& done, double limitSeconds, std::string_view what = "the condition");
     /// Runs frames until a visible label contains `text`, and returns all that the label says.
@@ -152,7 +156,6 @@ public:
 
 protected:
     bool HasStarted() const { return stage != Stage::NotStarted; }
-    static int FramesIn(double seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
 private:
     enum class Stage { NotStarted, Running, Quit };
@@ -175,6 +178,7 @@ private:
     std::optional<FreeCamera> freeCamera;
     SeededRandom monkeyRandom;
     std::int64_t framesRun = 0;
+    int framesPerSecond = kFramesPerSecond;
     bool listening = false;
     bool spokeOnlyEnglish = true;
     std::set<std::string> textsAsked;
