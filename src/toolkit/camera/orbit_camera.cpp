@@ -29,7 +29,7 @@ constexpr float kLensRadius = 0.9f;
 constexpr float kShortestBoomShare = 0.3f;
 constexpr float kLandClearance = 1.3f;
 /// Within this many degrees of a yaw aimed by hand she faces it, and the rig follows her again.
-constexpr float kAimReached = 3;
+constexpr float kAimReached = 0.5f;
 /// A push of the turning control beyond this steers by hand.
 constexpr float kSteerPush = 0.1f;
 /// A foe further than this many degrees from where the rig looks is not in the picture to be hidden.

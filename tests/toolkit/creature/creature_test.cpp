@@ -95,6 +95,23 @@ TEST_F(CreatureTest, SkimsUpASlopeAndGetsAwayFromACliff) {
     EXPECT_LT(walker.Position().z, 360);
 }
 
+TEST_F(CreatureTest, AHoveringTurnIsBriskAndStopsWhereTheStickIsLetGo) {
+    for (const int rate : {60, 30}) {
+        SetFrameRate(rate);
+        Creature& dragon = Spawn({100, 40, 20}, Side::Friend);
+        dragon.Fly();
+        Drive(dragon, {}, 1);
+        const float start = dragon.Yaw();
+        Drive(dragon, {.sideways = 1}, 1);
+        const float letGo = dragon.Yaw();
+        EXPECT_GT(DeltaAngle(start, letGo), 90) << rate << " frames a second";
+        Drive(dragon, {}, 1);
+        const float swing = DeltaAngle(letGo, dragon.Yaw());
+        EXPECT_TRUE(swing >= 0 && swing < 4) << rate << " frames a second: she swung on " << swing << " degrees";
+        dragon.Owner().DestroyNow();
+    }
+}
+
 TEST_F(CreatureTest, APositionWrittenFromOutsideIsResolvedAgainstTheGround) {
     Creature& dragon = Spawn({100, 14, 20}, Side::Friend);
     dragon.Fly();
