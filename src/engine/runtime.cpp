@@ -8,6 +8,7 @@
 #include "engine/device/clock.h"
 #include "engine/device/log.h"
 #include "engine/device/preferences.h"
+#include "engine/device/services.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
@@ -24,6 +25,7 @@ bool deviceSuspended = false;
 bool gameSuspended = false;
 std::unique_ptr<SystemScreen> systemScreen;
 std::unique_ptr<GlWindow> offScreen;
+bool drewPicture = false;
 
 void SetGameFocus(bool focused) {
     if (std::exchange(TheAppState().focused, focused) == focused) return;
@@ -51,7 +53,8 @@ void StepPhysics() { Physics::Step(Time::FixedStep()); }
 
 void FinishFrame(bool draw) {
     Gui::FinishFrame();
-    if (draw) DrawScreen();
+    drewPicture = draw && !App::PictureHeld();
+    if (drewPicture) DrawScreen();
 }
 
 void OpenNextSystemScreen() {
@@ -90,12 +93,17 @@ void Start(const GameDefinition& game, Int2 screenSize) {
 }
 
 void Step(float seconds, bool draw) {
+    drewPicture = false;
+    int& held = TheAppState().heldFrames;
+    held = std::max(held - 1, 0);
     Clock::Advance(seconds);
     if (deviceSuspended) return;
     if (!systemScreen) OpenNextSystemScreen();
     if (systemScreen) return StepSystemScreen(seconds, draw);
     FrameLoop::Step(seconds, {.input = TakeInput, .physics = StepPhysics, .draw = [draw] { FinishFrame(draw); }});
 }
+
+bool DrewPicture() { return drewPicture; }
 
 void SetFocused(bool focused) {
     deviceFocused = focused;

@@ -103,7 +103,7 @@ private:
     void PlayFrame() {
         const auto previousStart = std::exchange(frameStart, Stopwatch::now());
         Step(Duration(frameStart - previousStart).count(), true);
-        window.Present();
+        if (DrewPicture()) window.Present();
     }
 
     void ApplyRequests() {

@@ -142,15 +142,30 @@ TEST_F(InterfacePlay, ThePlayTimePanelShowsOnlyWhileALevelClockRunsAndKeepsItsPa
     EXPECT_TRUE(FindObject("Button_Pause")->IsActiveInTree());
 }
 
+bool Shown(const char* name) {
+    const Object* object = FindObject(name);
+    const auto* graphic = object ? object->GetBelow<Graphic>() : nullptr;
+    return graphic && Gui::IsVisible(*graphic);
+}
+
+TEST_F(InterfacePlay, NoSceneShowsAPictureWithoutItsHud) {
+    Start();
+    for (const char* scene : {"OpenWorld", "Level1_01", "Tutorial", "OpenWorld"}) {
+        Scenes::Load(scene);
+        for (int frame = 0; frame < 30; ++frame) {
+            Frames();
+            EXPECT_TRUE(App::PictureHeld() || Scenes::Current() != scene || Shown("Coins UI") || Shown("Joystick"))
+                << scene << " without its HUD on frame " << frame;
+        }
+        EXPECT_FALSE(App::PictureHeld()) << scene;
+    }
+}
+
 TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
     GoHome();
     Go("PLAY");
     Tap("FREE ROAM");
-    const auto shown = [](const char* name) {
-        const Object* object = FindObject(name);
-        const auto* graphic = object ? object->GetBelow<Graphic>() : nullptr;
-        return graphic && Gui::IsVisible(*graphic);
-    };
+    const auto shown = Shown;
     const auto says = [](const char* line) {
         const Object* object = FindObject(line);
         const auto* text = object ? object->GetBelow<TextLabel>() : nullptr;
@@ -159,6 +174,8 @@ TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
     int framesShown = 0;
     for (int frame = 0; frame < 600 && framesShown < 3; ++frame) {
         Frames();
+        EXPECT_TRUE(App::PictureHeld() || Scenes::Current() != "OpenWorld" || shown("Coins UI"))
+            << "the world without its HUD on frame " << frame;
         if (!shown("Button-Run") && !shown("Coins UI")) continue;
         ++framesShown;
         EXPECT_TRUE(FindObject("Button-Run")->FindChild("Bg")) << "a bare button on frame " << frame;

@@ -46,5 +46,8 @@ int App::TargetFrameRate() { return TheAppState().targetFrameRate; }
 void App::SetTargetFrameRate(int framesPerSecond) { TheAppState().targetFrameRate = framesPerSecond; }
 void App::SetVerticalSync(bool on) { TheAppState().verticalSync = on; }
 void App::KeepScreenAwake(bool awake) { TheAppState().keepAwake = awake; }
+void App::HoldPicture(int frames) { TheAppState().heldFrames = std::max(frames, 0); }
+void App::ReleasePicture() { TheAppState().heldFrames = 0; }
+bool App::PictureHeld() { return TheAppState().heldFrames > 0; }
 
 }  // namespace vandrel

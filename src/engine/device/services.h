@@ -124,6 +124,11 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void SetVerticalSync(bool on);
 void KeepScreenAwake(bool awake);
+/// Keeps the last picture on the screen while a scene readies what must show with its first frame, for no more than
+/// `frames` frames or until released. The frames run as ever; they are only not drawn.
+void HoldPicture(int frames);
+void ReleasePicture();
+bool PictureHeld();
 
 }  // namespace App
 }  // namespace vandrel

@@ -1,5 +1,6 @@
 #include "game/ui/hud_styler.h"
 
+#include "engine/device/services.h"
 #include "engine/math/strings.h"
 #include "game/core/control_options.h"
 #include "game/core/loc.h"
@@ -24,6 +25,7 @@ constexpr SmallButton kSmallButtons[] = {
 
 /// By then the combat buttons have been made.
 constexpr int kStartFrames = 8;
+constexpr int kHeldFramesToSpare = 2;
 constexpr Vec2 kCenter{0.5f, 0.5f};
 constexpr Color kAttackRing{0.95f, 0.45f, 0.3f};
 constexpr Color kSmallRing{0.55f, 0.5f, 0.75f};
@@ -71,6 +73,9 @@ void HudStyler::OnStart() {
     if (Canvas* canvas = UiKit::RootCanvas(Owner()); canvas && canvas->IsEnabled() && !styled) {
         canvas->SetEnabled(false);
         veiled = canvas;
+        // The scene shows first with its HUD: till then the screen keeps the picture that came before.
+        App::HoldPicture(kStartFrames + kHeldFramesToSpare);
+        holdsPicture = true;
     }
     Run(Begin());
 }
@@ -78,6 +83,7 @@ void HudStyler::OnStart() {
 void HudStyler::Unveil() {
     if (veiled) veiled->SetEnabled(true);
     veiled = nullptr;
+    if (std::exchange(holdsPicture, false)) App::ReleasePicture();
 }
 
 Routine HudStyler::Begin() {

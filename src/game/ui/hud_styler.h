@@ -42,6 +42,7 @@ private:
     Font font = Font::Text;
     /// The canvas that it hid until the styling is done.
     Ref<Canvas> veiled;
+    bool holdsPicture = false;
     bool styled = false;
 };
 

@@ -8,7 +8,7 @@ constexpr float kLongestOutsideMove = 25;
 
 // Rates are per second, for Damping: higher answers sooner, lower feels heavier.
 constexpr float kTurnResponse = 7;
-/// Easing off or turning back answers faster, so that she stops about where the stick is let go instead of swinging on.
+/// Letting go or turning back answers faster, so that she stops about where the stick is let go instead of swinging on.
 constexpr float kTurnStopResponse = 30;
 constexpr float kStrideResponse = 6;
 constexpr float kThrustResponse = 1.9f;
@@ -67,8 +67,8 @@ Vec3 Creature::AcceptOutsideMove() {
 
 void Creature::Turn(float maxRate, float seconds) {
     const float wanted = Clamp(lastInput.sideways, -1, 1) * maxRate;
-    const bool easing = std::abs(wanted) < std::abs(motion.turnRate) || wanted * motion.turnRate < 0;
-    motion.turnRate = Lerp(motion.turnRate, wanted, Damping(easing ? kTurnStopResponse : kTurnResponse, seconds));
+    const bool stopping = wanted * motion.turnRate <= 0;
+    motion.turnRate = Lerp(motion.turnRate, wanted, Damping(stopping ? kTurnStopResponse : kTurnResponse, seconds));
     if (std::abs(motion.turnRate) < 0.01f) motion.turnRate = 0;
     // Also levels a rotation that other code has written.
     if (motion.turnRate != 0 || Owner().Up().y < 0.9999f) {

@@ -15,6 +15,8 @@ struct AppState {
     bool keepAwake = false;
     /// A vibration that the window has yet to start.
     int rumbleMilliseconds = 0;
+    /// Frames for which the screen keeps its last picture, at most.
+    int heldFrames = 0;
 };
 
 AppState& TheAppState();
