@@ -127,12 +127,14 @@ void AddImpactBurst(Object& burst, FireColors colors) {
     flames.sizeOverLife = {{0, 0.45f}, {0.3f, 1}, {1, 0.8f}};
     AddPuff(burst, "Flame", flames, 14, {6, 17}, {4, 6});
 
+    // The flash stays about as wide as a body is tall, since a hit on a body that stands on the ground would
+    // otherwise show the ground cutting the glow off with a straight edge.
     ParticleSettings flash = Glow(colors.core);
     flash.lifetime = 0.28f;
-    AddPuff(burst, "Glow", flash, 1, 0, 11);
+    AddPuff(burst, "Glow", flash, 1, 0, 6.5f);
     flash.color.a = 0.6f;
     flash.sizeOverLife = {{0, 0.15f}, {0.35f, 0.7f}, {1, 1}};
-    AddPuff(burst, "Shockwave", flash, 1, 0, 12);
+    AddPuff(burst, "Shockwave", flash, 1, 0, 7.5f);
     AddPuff(burst, "Particle", Embers(colors.flame), 24, {8, 22}, {0.3f, 0.55f});
 }
 
