@@ -213,7 +213,7 @@ TEST_F(WorldMapPlay, ABoughtDecorationStandsAtTheNestAfterARestart) {
     Visit();
     const Object& ring = *FindObject("Nest Decoration Stone ring");
     ASSERT_EQ(ring.ChildCount(), 3);
-    EXPECT_NEAR(FlatDistance(ring.Child(2).Position(), kNest), 12, 0.01f);
+    EXPECT_NEAR(FlatDistance(ring.Child(2).Position(), kNest), 17, 0.01f);
     EXPECT_EQ(ring.Position(), ring.Child(0).Position());
 }
 

@@ -22,15 +22,16 @@ struct Deco {
 
 inline std::span<const Deco> All() {
     static constexpr Deco kDecorations[]{
-        {"stones", "Stone ring", "Prop_Rock_05", 800, 3, 9, 0},
-        {"barrels", "Barrels", "Prop_Barrel", 600, 2, 11, 60},
-        {"bench", "Bench", "Prop_Bench 1", 600, 1, 12, 110},
-        {"cactus", "Cactus", "Prop_Cactus_C_01", 500, 2, 14, 160},
-        {"skull", "Dragon skull", "Prop_Skull", 1200, 1, 10, 205},
-        {"birch", "Birch tree", "Prop_Birch_01_b", 1000, 1, 16, 250},
-        {"deadtree", "Dead tree", "Prop_DTree_01", 800, 1, 15, 295},
-        {"cloth", "Banner cloth", "Prop_Cloth_01", 700, 1, 12, 330},
-        {"shack", "Little shack", "Prop_Shack_03", 3000, 1, 24, 140},
+        // The nest's woven rim reaches 12 m out, so nothing stands nearer than 14 m.
+        {"stones", "Stone ring", "Prop_Rock_05", 800, 3, 14, 0},
+        {"barrels", "Barrels", "Prop_Barrel", 600, 2, 16, 60},
+        {"bench", "Bench", "Prop_Bench 1", 600, 1, 17, 110},
+        {"cactus", "Cactus", "Prop_Cactus_C_01", 500, 2, 19, 160},
+        {"skull", "Dragon skull", "Prop_Skull", 1200, 1, 15, 205},
+        {"birch", "Birch tree", "Prop_Birch_01_b", 1000, 1, 21, 250},
+        {"deadtree", "Dead tree", "Prop_DTree_01", 800, 1, 20, 295},
+        {"cloth", "Banner cloth", "Prop_Cloth_01", 700, 1, 17, 330},
+        {"shack", "Little shack", "Prop_Shack_03", 3000, 1, 26, 140},
     };
     return kDecorations;
 }

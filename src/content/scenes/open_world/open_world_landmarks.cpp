@@ -12,7 +12,7 @@ using namespace OpenWorldPlaces;
 
 constexpr Color kCharred{0.26f, 0.22f, 0.22f};
 
-/// The ring from 9 to 28 m stays free for the decorations that the player buys.
+/// The ring from 14 to 28 m stays free for the decorations that the player buys.
 void Home(Layout& layout) {
     layout.Put(Nest, kNest, 1.55f);
     layout.PutArc(Palm, {kNest, 33}, {70, 150}, 4, {0.9f, 1.3f});
