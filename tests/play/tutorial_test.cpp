@@ -1,7 +1,10 @@
 #include "content/scenes/tutorial/tutorial_isle.h"
+#include "engine/device/preferences.h"
+#include "engine/gui/gui.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
+#include "game/core/control_options.h"
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_nest.h"
 #include "game/dragon/tutorial_manager.h"
@@ -11,6 +14,28 @@
 
 namespace vandrel {
 namespace {
+
+/// Of the highlight ring's picture, the share of its side out to where its bright band ends.
+constexpr float kRingBand = 0.45f;
+
+/// Whether the shown highlight ring, at its largest, reaches a visible label.
+std::vector<std::string> LabelsUnderTheRing(const std::vector<Object*>& rings) {
+    std::vector<std::string> covered;
+    for (const Object* ring : rings) {
+        const Box2 box = RectOf(*ring).ScreenBox();
+        const float peak = ring->Get<ScaleAnimation>()->to.x / ring->LocalScale().x;
+        const float radius = box.Size().x * peak * kRingBand;
+        for (const TextLabel* label : Gui::VisibleLabels()) {
+            const Box2 bounds = label->TextBounds();
+            const UiRect& rect = RectOf(*label);
+            const Vec2 low = rect.LocalToScreen(bounds.min);
+            const Vec2 high = rect.LocalToScreen(bounds.max);
+            const Vec2 nearest = glm::clamp(box.Center(), glm::min(low, high), glm::max(low, high));
+            if (Distance(nearest, box.Center()) < radius) covered.push_back(label->text);
+        }
+    }
+    return covered;
+}
 
 class TutorialPlay : public PlayTest {
 protected:
@@ -50,6 +75,20 @@ TEST_F(TutorialPlay, TheLessonByTouchPaysOnce) {
     EXPECT_EQ(Wallet::Coins(), coins + 500);
     Tap("Main Menu");
     UntilScene("MainMenu", 2);
+}
+
+TEST_F(TutorialPlay, EachHighlightRingsItsControlClearOfTheLabels) {
+    for (const bool leftHanded : {false, true}) {
+        for (const Int2& screen : {Int2(1280, 720), Int2(1560, 720)}) {
+            Preferences::SetFlag(ControlOptions::LeftKey, leftHanded);
+            Resize(screen);
+            for (int step = 0; step <= static_cast<int>(TutorialStep::Wait); ++step) {
+                TakeTheLesson(static_cast<TutorialStep>(step));
+                EXPECT_EQ(LabelsUnderTheRing(ObjectsNamed("Highlight")), std::vector<std::string>{})
+                    << "step " << step << ", " << screen.x << " wide" << (leftHanded ? ", left-handed" : "");
+            }
+        }
+    }
 }
 
 TEST_F(TutorialPlay, TheAttackIsTaughtOnARaiderInSight) {

@@ -168,6 +168,8 @@ void TutorialManager::Enter(std::size_t newLesson) {
         highlight->Stop();
         highlight->Owner().SetActive(false);
     }
+    // In front of the controls, which the combat buttons joined after the rings were made.
+    ButtonsAnimationList[lesson]->Owner().MoveToLast();
     ButtonsAnimationList[lesson]->Owner().SetActive(true);
     ButtonsAnimationList[lesson]->Play();
 

@@ -15,6 +15,10 @@ namespace vandrel {
 namespace {
 
 constexpr Vec2 kCenter{0.5f, 0.5f};
+/// A button's label hangs right under it, so a ring that marks a button lies within its rim and swells only a little.
+constexpr float kRimRing = 66;
+constexpr float kAttackRimRing = 96;
+constexpr float kPulse = 1.08f;
 
 /// A pulsing ring, with a symbol in or beside it.
 struct Highlight {
@@ -31,7 +35,7 @@ Ref<ScaleAnimation> AddHighlight(Object& parent, const Highlight& look) {
     if (look.symbol) RectOf(UiKit::Icon(ring, "Symbol", FindSprite(look.symbol))).Stretch(Vec2(0.27f), Vec2(0.73f));
 
     auto& pulse = ring.Owner().Add<ScaleAnimation>();
-    pulse.to = Vec3(1.14f);
+    pulse.to = Vec3(kPulse);
     pulse.settings = {.seconds = 0.5f, .ease = Ease::InOutSine, .loops = TweenSettings::kForever, .yoyo = true};
     return pulse;
 }
@@ -61,13 +65,13 @@ void AddLesson(const Hud& hud) {
     tutorial.ButtonsAnimationList = {
         AddHighlight(tutorial.joyStick->Owner(), {.size = 184}),
         AddHighlight(controls.panel, {.anchor = {0.75f, 0.42f}, .size = 130, .symbol = "marker_touch"}),
-        AddHighlight(controls.panel, {.anchor = run.anchorMin, .position = run.position, .size = 88}),
-        AddHighlight(controls.fly.Owner(), {.size = 88}),
+        AddHighlight(controls.panel, {.anchor = run.anchorMin, .position = run.position, .size = kRimRing}),
+        AddHighlight(controls.fly.Owner(), {.size = kRimRing}),
         AddHighlight(controls.climb.Owner(), {.position = {0, 52}, .size = 72, .symbol = "marker_arrow_up"}),
         AddHighlight(controls.climb.Owner(), {.position = {0, -52}, .size = 72, .symbol = "marker_arrow_down"}),
-        AddHighlight(controls.attacks.Owner(), {.size = 138}),
+        AddHighlight(tutorial.attackButton->Owner(), {.size = kAttackRimRing}),
         AddHighlight(tutorial.switchAttackButton->Owner(), {.size = 58}),
-        AddHighlight(controls.panel, {.anchor = {1, 0}, .position = {-215, 198}, .size = 88}),
+        AddHighlight(controls.panel, {.anchor = {1, 0}, .position = {-215, 198}, .size = kRimRing}),
     };
 }
 
