@@ -94,7 +94,8 @@ GroundPaint MissionCourse::Paint() const {
     return [palette = chapter.biome().palette, lava = chapter.lava](Vec3 point, Vec3 normal) {
         const Color ground = palette.At(point, normal);
         if (!lava || point.y < 10) return ground;
-        return Lerp(kLava, ground, SmoothStep(0.025f, 0.08f, std::abs(Noise(XZ(point) / 120.0f, 5))));
+        // Each facet takes one colour, so a bank that cools over several facets shows no saw teeth.
+        return Lerp(kLava, ground, SmoothStep(0.015f, 0.12f, std::abs(Noise(XZ(point) / 120.0f, 5))));
     };
 }
 
