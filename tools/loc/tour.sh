@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tour=$root/build/tour
 languages=("$@")
-((${#languages[@]})) || mapfile -t languages < <(find "$root/assets/Localization" -name '??' -printf '%f\n' | sort)
+((${#languages[@]})) || mapfile -t languages < <(find "$root/assets/Localization" -name '??' ! -name en -printf '%f\n' | sort)
 
 # play SCRIPT LANGUAGE: the script, listening, in its own folder; what it heard goes beside its answers.
 play() {

@@ -135,7 +135,8 @@ void Playtest::WriteHeard(const std::string& path) const {
 void Playtest::HearLabels() {
     if (HearsSource()) {
         for (const TextLabel* label : FindAll<TextLabel>()) {
-            if (!Trim(label->text).empty()) textsShown.insert(label->text);
+            // English gives counted words their forms: "+1 coin" came from "+1 coins".
+            if (!Trim(label->text).empty()) textsShown.insert(Loc::SourceOf(label->text, Loc::Current()));
         }
     }
     // A text counts once a player can read it: when a label still shows it at the next reading. The on-screen

@@ -53,10 +53,11 @@ std::string_view KnownCode(std::string_view code) {
     return found == kCodes.end() ? kEnglish : *found;
 }
 
+/// English has a table too, which gives only the forms of the words that it counts: "+1 coin", "+2 coins".
 void Load(std::string_view code) {
     current = KnownCode(code);
     Locale::SetLanguage(current);
-    table = TranslationTable(current == kEnglish ? "" : readTable(current));
+    table = TranslationTable(readTable(current));
 }
 
 }  // namespace
@@ -90,9 +91,13 @@ void Listen(std::function<void(std::string_view)> heard) { listener = std::move(
 
 std::string T(std::string_view english) {
     if (listener) listener(english);
-    if (IsEnglish()) return std::string(english);
+    return TranslateShown(english);
+}
+
+std::string TranslateShown(std::string_view english) {
+    const std::string& code = Current();
     std::string translation = table.Translate(english);
-    if (translation != english) sourcesByLanguage[current].Add(translation, english);
+    if (translation != english) sourcesByLanguage[code].Add(translation, english);
     return translation;
 }
 

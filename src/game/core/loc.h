@@ -33,6 +33,8 @@ void Listen(std::function<void(std::string_view english)> listener);
 /// The text in the current language, or unchanged when it has no translation. Fill numbers in first:
 /// `Loc::T(Format("+{0} coins", coins))`. Cheap enough to call every frame.
 std::string T(std::string_view english);
+/// The same, unheard by the listener: for a label's text that is on the screen already, and so no new text.
+std::string TranslateShown(std::string_view english);
 /// What sets a label off from what follows it, as in "Locked: ...": French writes a space before the colon.
 std::string Colon();
 /// "+250 coins" and "+3 gems" in the current language, whose counted word may change with the number.

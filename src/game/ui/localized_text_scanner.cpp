@@ -41,7 +41,6 @@ void LocalizedTextScanner::OnDisable() {
 }
 
 void LocalizedTextScanner::OnLateUpdate() {
-    if (Loc::IsEnglish()) return;
     refresh -= Time::RealDelta();
     if (refresh <= 0 || Time::Frame() % kRescanFrames == 0) Rescan();
     for (TextLabel* label : labels) {
@@ -76,7 +75,7 @@ bool LocalizedTextScanner::NoteNewText(const TextLabel& label) {
 
 void LocalizedTextScanner::Translate(TextLabel& label) {
     Record& record = records[label.Id()];
-    record.shown = Loc::T(record.english);
+    record.shown = Loc::TranslateShown(record.english);
     if (record.shown == label.text) return;
     label.text = record.shown;
     if (record.shown != record.english) MakeRoom(label);

@@ -175,6 +175,44 @@ TEST_P(TranslationTableFile, TheFontsDrawEveryCharacterOfIt) {
     EXPECT_TRUE(faults.empty()) << Listed(faults);
 }
 
+/// The text with each choice of forms made in every way.
+std::vector<std::string> EachReading(const std::string& text, const std::regex& forms) {
+    std::smatch choice;
+    if (!std::regex_search(text, choice, forms)) return {text};
+    std::vector<std::string> readings;
+    for (const std::string& form : {choice.str(1), choice.str(2)}) {
+        for (const std::string& rest : EachReading(choice.suffix().str(), forms)) {
+            readings.push_back(choice.prefix().str() + form + rest);
+        }
+    }
+    return readings;
+}
+
+TEST(EnglishTable, GivesOnlyTheFormsOfCountedWordsAndGivesThemToCoinsAndGems) {
+    const std::set<std::string> catalogue = CatalogueKeys();
+    const std::vector<Line> lines = Lines(Files::ReadAsset("Localization/en").value_or(""));
+    ASSERT_FALSE(lines.empty()) << "English needs its table of counted words";
+    static const std::regex forms(R"(\{\d, plural, one \{([^{}]*)\} other \{([^{}]*)\}\})");
+    std::set<std::string> keys;
+    std::vector<std::string> faults;
+    for (const Line& line : lines) {
+        keys.insert(line.key);
+        if (!catalogue.contains(line.key)) {
+            faults.push_back(Format("line {0}: {1} is not in the catalogue", line.number, line.key));
+        }
+        // "camp(s)" is the key's hedge, which the forms make good.
+        const std::string key = ReplaceAll(line.key, "(s)", "s");
+        if (std::ranges::count(EachReading(line.translation, forms), key) == 0) {
+            faults.push_back(Format("line {0}: {1} says more than the forms of its words", line.number, line.key));
+        }
+    }
+    const std::regex counted(R"(\{\d\} (coins|gems)\b)");
+    for (const std::string& key : catalogue) {
+        if (std::regex_search(key, counted) && !keys.contains(key)) faults.push_back(key + " has no forms in English");
+    }
+    EXPECT_TRUE(faults.empty()) << Listed(faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(Language, TranslationTableFile, testing::ValuesIn(Loc::kCodes.begin() + 1, Loc::kCodes.end()),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -223,6 +261,12 @@ TEST(TranslationFormats, CountedWordsAgreeWithTheirNumbersAndColonsAreSetAsTheLa
         {"fr", in("fr", [] { return Loc::PlusCoins(1); }), "+1 pièce"},
         {"fr", in("fr", [] { return Loc::PlusGems(30); }), "+30 gemmes"},
         {"de", in("de", [] { return Loc::PlusGems(1); }), "+1 Juwel"},
+        {"en", in("en", [] { return Loc::PlusCoins(1) + " " + Loc::PlusGems(1); }), "+1 coin +1 gem"},
+        {"en", in("en", [] { return Loc::PlusCoins(1000) + " " + Loc::PlusGems(0); }), "+1000 coins +0 gems"},
+        {"en", in("en", [] { return Loc::T("Upgrade Zark for 1 coins? (upgrade 1 of 9)"); }),
+         "Upgrade Zark for 1 coin? (upgrade 1 of 9)"},
+        {"en", in("en", [] { return Loc::T("Clear 2 enemy camp 0/2"); }), "Clear 2 enemy camps 0/2"},
+        {"en", in("en", [] { return Loc::T("Collect the gems"); }), "Collect the gems"},
         {"en", in("en", [] { return Loc::T("Locked") + Loc::Colon(); }), "Locked: "},
         {"fr", in("fr", [] { return Loc::T("Locked") + Loc::Colon(); }), "Verrouillé\u00A0: "},
         {"fr", in("fr", [] { return Loc::T("Lv 3") + " " + Loc::T("Day 7 gift"); }), "Niv. 3 Cadeau du jour 7"},

@@ -13,7 +13,9 @@ class LanguageTest : public CanvasTest {
 protected:
     LanguageTest() {
         Loc::SetTableReader([](const std::string& code) {
-            return code == "de" ? "Back\tZurück\nWave {0}\tWelle {0}\n" : "Back\tRetour\nWave {0}\tVague {0}\n";
+            return code == "de"   ? "Back\tZurück\nWave {0}\tWelle {0}\n"
+                   : code == "fr" ? "Back\tRetour\nWave {0}\tVague {0}\n"
+                                  : "";
         });
         LocalizedTextScanner::Boot();
     }
