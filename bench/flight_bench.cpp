@@ -1,7 +1,3 @@
-#include "engine/device/preferences.h"
-#include "game/core/global_defines.h"
-#include "game/core/loc.h"
-#include "game/core/performance_settings.h"
 #include "game/world/open_world_day_cycle.h"
 #include "game_bench.h"
 #include "playtest/pilot.h"
@@ -17,12 +13,7 @@ constexpr float kRouteSeconds = 30;
 void FlyTheRoute(benchmark::State& state, int quality, bool draw, bool stormyNight = false,
                  std::string_view language = "en") {
     BenchGame game;
-    Preferences::SetInt(GlobalDefines::KEY_QUAILITY, quality);
-    Preferences::SetString(Loc::kKey, language);
-    game.Start("OpenWorld");
-    game.Seconds(1);
-    Quality::SetLevel(quality);
-    PerformanceSettings::Apply(quality);
+    game.StartWorldAt(quality, language);
     StormState::ForceStorm = stormyNight;
     if (stormyNight) OpenWorldDayCycle::Instance()->SetNight();
 

@@ -3,6 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "content/game_definition.h"
+#include "engine/device/preferences.h"
+#include "game/core/global_defines.h"
+#include "game/core/loc.h"
+#include "game/core/performance_settings.h"
 #include "playtest/playtest.h"
 
 /// Registers `void Name(benchmark::State&)` as a benchmark that plays the whole game, once.
@@ -13,6 +17,16 @@ namespace vandrel {
 /// The game on a fixed day, not yet started.
 struct BenchGame : Playtest {
     explicit BenchGame(DateTime now = DateTime::Of(2026, 3, 10, 12)) : Playtest(Vandrel(), {.now = now}) {}
+
+    /// Starts the open world at a level of quality, with the preferences as the options page leaves them.
+    void StartWorldAt(int quality, std::string_view language = "en") {
+        Preferences::SetInt(GlobalDefines::KEY_QUAILITY, quality);
+        Preferences::SetString(Loc::kKey, language);
+        Start("OpenWorld");
+        Seconds(1);
+        Quality::SetLevel(quality);
+        PerformanceSettings::Apply(quality);
+    }
 };
 
 /// Shows the mean frame as the benchmark's time, and the rest as its counters.
