@@ -11,6 +11,7 @@
 namespace vandrel {
 
 class DrawList;
+struct Outline;
 
 /// Something that cameras draw while it is active and enabled. Its fields are read live.
 class Renderer : public Component {
@@ -81,7 +82,7 @@ private:
     };
 
     Transform BonePose(const Mesh& shape, std::size_t bone) const;
-    void Pose(const Mesh& shape, Mesh& posed) const;
+    void Pose(const Mesh& shape, const Outline& outline, Mesh& posed, Mesh* posedShape) const;
 
     mutable BoneBounds boneBounds;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/backend/sprites.h"
 #include "engine/render/lighting.h"
+#include "engine/render/mesh_outline.h"
 #include "engine/render/renderers.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scene.h"
@@ -117,30 +118,41 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return bounds;
 }
 
-// Posed here rather than in a shader: one pose then serves both the picture and its shadow map.
-void SkinnedMeshRenderer::Pose(const Mesh& shape, Mesh& posed) const {
+// Posed here rather than in a shader: one pose then serves both the picture and its shadow map. Each place is posed
+// once, however many faces meet there.
+void SkinnedMeshRenderer::Pose(const Mesh& shape, const Outline& outline, Mesh& posed, Mesh* posedShape) const {
     std::vector<Mat4> matrices(shape.bindPose.size());
     for (std::size_t i = 0; i < matrices.size(); ++i) {
         matrices[i] = BonePose(shape, i).Matrix() * glm::inverse(shape.bindPose[i].Matrix());
     }
+    const auto moved = [&](std::uint32_t vertex, Vec3 v, float w) {
+        Vec4 sum{};
+        const SkinWeights& skin = shape.skin[vertex];
+        for (int k = 0; k < 4; ++k) {
+            if (skin.weights[k] == 0) continue;
+            const Mat4& m = matrices.at(skin.bones[k]);
+            sum += (m[0] * v.x + m[1] * v.y + m[2] * v.z + m[3] * w) * (skin.weights[k] * (1.0f / 255));
+        }
+        return sum;
+    };
+    std::vector<Vec3> places(outline.firstAt.size());
+    for (std::size_t place = 0; place < places.size(); ++place) {
+        const std::uint32_t vertex = outline.firstAt[place];
+        const Vec4 position = moved(vertex, shape.vertices[vertex].position, 1);
+        // Dividing by w forgives weights that do not quite add up.
+        places[place] = Vec3(position) / position.w;
+    }
     posed.vertices = shape.vertices;
     posed.indices = shape.indices;
-    for (std::size_t i = 0; i < posed.vertices.size(); ++i) {
+    for (std::uint32_t i = 0; i < posed.vertices.size(); ++i) {
         Vertex& vertex = posed.vertices[i];
-        Vec4 position{};
-        Vec4 normal{};
-        for (int k = 0; k < 4; ++k) {
-            if (shape.skin[i].weights[k] == 0) continue;
-            const float weight = shape.skin[i].weights[k] * (1.0f / 255);
-            const Mat4& m = matrices.at(shape.skin[i].bones[k]);
-            position +=
-                (m[0] * vertex.position.x + m[1] * vertex.position.y + m[2] * vertex.position.z + m[3]) * weight;
-            normal += (m[0] * vertex.normal.x + m[1] * vertex.normal.y + m[2] * vertex.normal.z) * weight;
-        }
-        // Dividing by w forgives weights that do not quite add up.
-        vertex.position = Vec3(position) / position.w;
-        vertex.normal = normal;
+        vertex.position = places[outline.placeOf[i]];
+        vertex.normal = moved(i, vertex.normal, 0);
     }
+    if (!posedShape) return;
+    posedShape->vertices.resize(places.size());
+    for (std::size_t place = 0; place < places.size(); ++place) posedShape->vertices[place].position = places[place];
+    posedShape->indices = outline.indices;
 }
 
 void SkinnedMeshRenderer::Submit(DrawList& list) {
@@ -155,12 +167,14 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
 
     if (!IsSkinned(*shape)) return list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
     Mesh& posed = list.NewTransientMesh();
-    Pose(*shape, posed);
+    Mesh* posedShape = sighting.castsShadow ? &list.NewTransientMesh() : nullptr;
+    Pose(*shape, KeptOutlineOf(shape), posed, posedShape);
     if (tint && tintBleach > 0) {
         Bleach(posed, tintBleach * Vividness(*tint));
         MakeRoomFor(*tint, posed);
     }
-    list.AddSingle(sighting, {nullptr, &posed, material}, {.color = DrawColor()});
+    list.AddSingle(sighting, {.transient = &posed, .material = material, .transientShape = posedShape},
+                   {.color = DrawColor()});
 }
 
 }  // namespace vandrel

@@ -133,6 +133,17 @@ TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {
     }
 }
 
+TEST_F(GraphicsTest, APosedSkinCastsItsShadowWhereItsBonesHaveMovedIt) {
+    AddSunlitGround();
+    Quality::SetLevel(Quality::kHigh);
+    MeshBuilder builder;
+    builder.Box({}, Vec3(4));
+    auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 15, 0), builder.Build({Transform{}}));
+    skin.bones = {skin.Owner().CreateChild("Bone")};
+    skin.bones[0]->SetLocalPosition({0, 0, -10});
+    EXPECT_LT(PixelAt({15, 0, -10}).r, PixelAt({15, 0, 0}).r - 50);
+}
+
 TEST_F(GraphicsTest, AtHighQualityAShadowsEdgeSlopesOverMoreThanATexelOfItsMap) {
     Quality::SetLevel(Quality::kHigh);
     // Metres: the map's 1,024 texels span 1.2 times the shadow distance.

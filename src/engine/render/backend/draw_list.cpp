@@ -1,5 +1,6 @@
 #include "engine/render/backend/draw_list.h"
 
+#include "engine/render/mesh_outline.h"
 #include "engine/render/renderers.h"
 #include "engine/render/terrain.h"
 #include "engine/scene/scene.h"
@@ -64,7 +65,7 @@ void DrawList::Add(const Sighting& sighting, const MeshPtr& mesh, const Material
     // Alpha blending depends on the order, so each copy takes its own place in it.
     if (material.blend == Material::Blend::Alpha) return AddSingle(sighting, {mesh, nullptr, material}, instance);
     if (sighting.seen) seen.Add(sighting, mesh, material, instance);
-    if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, mesh, material, instance);
+    if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, ShapeOf(mesh), material, instance);
 }
 
 void DrawList::Pass::Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material,
@@ -96,7 +97,11 @@ void DrawList::AddSingle(const Sighting& sighting, Batch batch, const Instance& 
     batch.bounds = sighting.bounds;
     batch.distance = sighting.distance;
     batch.instances = {instance};
-    if (sighting.castsShadow && CastsShadow(batch.material)) casters.batches.push_back(batch);
+    if (sighting.castsShadow && CastsShadow(batch.material)) {
+        Batch& caster = casters.batches.emplace_back(batch);
+        if (caster.shared) caster.shared = ShapeOf(caster.shared);
+        if (caster.transientShape) caster.transient = caster.transientShape;
+    }
     if (sighting.seen) seen.batches.push_back(std::move(batch));
 }
 

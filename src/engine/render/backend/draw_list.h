@@ -43,6 +43,8 @@ struct Batch {
     bool mirrored = false;
     /// Casts with the faces that are turned from the sun, so that it cannot speckle itself with shadow.
     bool isGround = false;
+    /// What the shadow map draws of a transient mesh, if not all of it: its shape alone (see ShapeOf).
+    const Mesh* transientShape = nullptr;
 
     Bounds bounds;
     float distance = kInfinity;
