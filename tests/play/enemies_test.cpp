@@ -123,6 +123,23 @@ TEST_F(EnemiesPlay, SheFallsToTheSameSquadIfSheStandsStill) {
     Until([] { return Dragon().IsInDeathState(); }, 40);
 }
 
+TEST_F(EnemiesPlay, ASquadHurtsNoFasterOnASlowPhone) {
+    // Bites, shots and burns are counted by the second: longer frames neither add nor skip any.
+    Begin();
+    std::vector<float> lost;
+    for (const int rate : {60, 20, 10}) {
+        SetFrameRate(rate);
+        Start(kSceneName);
+        Dragon().health.Reset(1000);
+        Dragon().health.regenRate = 0;
+        Staged::Squad(5, 15);
+        Seconds(6);
+        lost.push_back(1000 - Health());
+    }
+    ASSERT_GT(lost[0], 50);
+    for (const float each : lost) EXPECT_NEAR(each, lost[0], 0.2f * lost[0]) << "at 60, 20 and 10 frames a second";
+}
+
 class BossPlay : public ProvingGroundTest {
 protected:
     /// One that attacks only when told to, and never bites.
