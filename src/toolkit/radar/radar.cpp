@@ -105,6 +105,7 @@ MarkerDisplay::Viewpoint MarkerDisplay::Look() {
 void Radar::OnLateUpdate() {
     const Viewpoint view = Look();
     TurnClockwise(dial, -view.yaw);
+    for (const Ref<Object>& each : upright) TurnClockwise(each.Get(), view.yaw);
     if (center) TurnClockwise(arrow, YawOf(center->Forward()) - view.yaw);
 
     const Vec2 half = IconArea().ResolvedSize() * 0.5f;

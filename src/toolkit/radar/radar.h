@@ -77,6 +77,8 @@ class Radar : public MarkerDisplay {
 public:
     /// Optional. Turned so that its top points north (+z).
     Ref<Object> dial;
+    /// Things on the dial, such as its letters, that go round with it but stay upright, so that they can be read.
+    std::vector<Ref<Object>> upright;
     /// Optional. Turned so that its top points the way `center` faces.
     Ref<Object> arrow;
 

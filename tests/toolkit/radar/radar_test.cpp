@@ -66,6 +66,18 @@ TEST_F(RadarTest, WhereIconsCrowdTheNearestShows) {
     EXPECT_EQ(shown(marker) + shown(farther), 4);
 }
 
+TEST_F(RadarTest, TheDialTurnsNorthAndItsLettersStayUpright) {
+    // Looking east, north lies to the left, and its letter must not lie on its side there.
+    Radar& radar = *Find<Radar>();
+    radar.dial = Box({0, 0}, {200, 200}, &radar.Owner()).Owner();
+    UiRect& north = Box({90, 180}, {20, 20}, radar.dial.Get());
+    radar.upright = {north.Owner()};
+    Frames();
+    EXPECT_LT(north.ScreenBox().Center().x, 100);
+    EXPECT_THAT(north.ScreenBox().Center().y, testing::FloatNear(100, 1));
+    EXPECT_LT(Distance(north.Owner().Up(), kUp), 1e-4f);
+}
+
 TEST_F(RadarTest, IconsComeAndGoWithTheirMarker) {
     int readied = 0;
     marker.ready.Connect([&] { readied += marker.RadarIcon() && marker.CompassIcon(); });

@@ -57,7 +57,9 @@ void AddRadar(Object& canvas) {
     radar.range = 320;
     radar.iconArea = UiRect::Create("Markers", &face.Owner()).Stretch({13, 13, 13, 13});
     radar.dial = UiRect::Create("Dial", &face.Owner()).Stretch().Owner();
-    RectOf(AddBearing(radar.dial, "N", 15)).Place({0.5f, 1}, {0, -3}, {30, 30});
+    TextLabel& north = AddBearing(radar.dial, "N", 15);
+    RectOf(north).Place({0.5f, 1}, {0, -3}, {30, 30});
+    radar.upright.push_back(north.Owner());
 
     Image& arrow = UiKit::Img(face, "Player Arrow", FindSprite("marker_player"));
     arrow.color = kGold;
