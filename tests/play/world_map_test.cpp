@@ -89,10 +89,12 @@ TEST_F(WorldMapPlay, TheLastEggsLiberateARegionWhichPaysOnceEver) {
     Seconds(7);
     EXPECT_EQ(Wallet::Gems(), gems);
     Open("Map");
+    // Two measures, each named: how much of the world was seen, and how much of each region was done.
+    EXPECT_TRUE(Shows("World explored: "));
     Tap("Regions");
     Seconds(1);
-    EXPECT_TRUE(Shows("Frostpeak  100%   Liberated!\nDiscovered 1/1  ·  Eggs 2/2  ·  Camps 1/1"));
-    EXPECT_TRUE(Shows("Sunscorch Desert  85%   100%: +1500 coins +30 gems"));
+    EXPECT_TRUE(Shows("Frostpeak  Liberated: 100%   Liberated!\nDiscovered 1/1  ·  Eggs 2/2  ·  Camps 1/1"));
+    EXPECT_TRUE(Shows("Sunscorch Desert  Liberated: 85%   100%: +1500 coins +30 gems"));
     Tap("Quests");
     Seconds(1);
     Drag({640, 200}, {640, 600}, 0.3);

@@ -207,7 +207,9 @@ void WorldMapPage::UpdateInfo(const OpenWorldAtlas& atlas) {
     std::vector<std::string> lines;
     if (const OpenWorldMap* map = OpenWorldMap::Instance(); map && !map->CurrentRegion().empty())
         lines.push_back(Format("<b>{0}</b>", Loc::T(map->CurrentRegion())));
-    lines.push_back(Loc::T(Format("Explored: {0}%", RoundToInt(atlas.ExploredPercent()))));
+    // Of the whole world, which the region's name above it must not pass for: the Regions tab tells how much of each
+    // region is liberated.
+    lines.push_back(Loc::T(Format("World explored: {0}%", RoundToInt(atlas.ExploredPercent()))));
     if (const auto story = ActiveStory(); story && !story->objective.empty())
         lines.push_back(Format("<color=#FFD27A>{0}{1}{2}</color>", Loc::T("Story"), Loc::Colon(), story->objective));
     if (atlas.HasWaypoint()) {

@@ -150,8 +150,9 @@ void WorldMapPage::BuildRegions() {
         const bool liberated = OpenWorldAtlas::Liberated(region.name);
         const std::string status =
             liberated ? Format("<size=80%><color=#8CFF8C>{0}</color></size>", Loc::T("Liberated!")) : Muted(reward, 80);
-        const std::string text = Format("<b>{0}</b>  <color=#FFD27A>{1}%</color>   {2}\n{3}", Loc::T(region.name),
-                                        FloorToInt(region.Percent()), status, Muted(DescribeParts(region), 74));
+        const std::string text = Format("<b>{0}</b>  <color=#FFD27A>{1}</color>   {2}\n{3}", Loc::T(region.name),
+                                        Loc::T(Format("Liberated: {0}%", FloorToInt(region.Percent()))), status,
+                                        Muted(DescribeParts(region), 74));
         UiRect& row = UiKit::ListRow(list, 140, liberated);
         UiKit::RowText(row, text, kTextSize, TextColor(), kTextInset, kTextInset, Align::Left);
         AddBar(row, region.Percent() / 100, liberated ? kLiberatedColor : kProgressColor);
