@@ -33,9 +33,21 @@ void DrawEgg(MeshBuilder& m) {
     }
 }
 
+/// A slab of rock that reaches down far enough for any slope.
+void AddPlinth(MeshBuilder& m, Vec3 scale) {
+    const auto slab = m.Here();
+    m.transform.scale = scale;
+    m.Lathe({{2.3f, -1.8f}, {2.05f, -0.45f}, {1.8f, -0.08f}, {1.65f, 0}}, 7);
+    m.RecolorFaces(
+        [](Vec3 center, Vec3, Color) { return Color::Hex(0x958b92).Shaded(1 + 0.07f * std::sin(9 * center.x)); }, slab);
+    m.transform = {};
+}
+
 void DrawEggBed(MeshBuilder& m) {
     constexpr int kTwigs = 16;
     SeededRandom random(5);
+    // On a slope the bed rests on a rock, rather than hanging over the ground.
+    AddPlinth(m, Vec3(0.3f));
     for (int i = 0; i < kTwigs; ++i) {
         const float yaw = 360.0f * i / kTwigs;
         const float radius = random.Between(0.34f, 0.46f);
@@ -78,17 +90,8 @@ void AddChestSlice(MeshBuilder& m, float left, float right, float proud) {
     m.Loft({ring(left), ring(right)});
 }
 
-/// A slab of rock that reaches down far enough for any slope.
-void AddPlinth(MeshBuilder& m) {
-    m.transform.scale = {1.2f, 1, 1};
-    m.Lathe({{2.3f, -1.8f}, {2.05f, -0.45f}, {1.8f, -0.08f}, {1.65f, 0}}, 7);
-    m.RecolorFaces(
-        [](Vec3 center, Vec3, Color) { return Color::Hex(0x958b92).Shaded(1 + 0.07f * std::sin(9 * center.x)); });
-    m.transform = {};
-}
-
 void DrawChest(MeshBuilder& m) {
-    AddPlinth(m);
+    AddPlinth(m, {1.2f, 1, 1});
     const auto woodwork = m.Here();
     AddChestSlice(m, -1.15f, 1.15f, 0);
     m.RecolorFaces(
