@@ -138,6 +138,61 @@ TEST_F(DragonModelTest, NothingSnapsWhenStatesChangeOrGesturesAreCutShort) {
     }
 }
 
+/// How far each foot hangs below the joint that its leg hangs from.
+std::vector<float> FootDrops(const DragonModel& model) {
+    std::vector<float> drops;
+    for (const char* side : {"R ", "L "}) {
+        for (const auto& [top, foot] : {std::pair{"Foreleg", "Forefoot"}, {"Thigh", "Foot"}}) {
+            drops.push_back(PlaceOf(model, std::string(side) + top).y - PlaceOf(model, std::string(side) + foot).y);
+        }
+    }
+    return drops;
+}
+
+TEST_F(DragonModelTest, InFlightTheLegsAreTuckedUntilSheComesDownToLand) {
+    const auto flying = [](CreatureMotion motion) {
+        motion.state = CreatureState::Flight;
+        motion.stateSeconds = 9;
+        motion.grounded = false;
+        return motion;
+    };
+    const std::pair<const char*, CreatureMotion> tucked[] = {
+        {"glide", flying({.speed = 21})},
+        {"wing beat", flying({.speed = 21, .pitch = -20, .throttle = 1})},
+        {"dive", flying({.speed = 33, .pitch = 50})},
+        {"sprint", flying({.speed = 30, .throttle = 1, .sprinting = true})},
+        {"hover", flying({})},
+    };
+    for (const auto& [name, look] : AllLooks()) {
+        DragonModel& model = AddModel(look);
+        const std::vector<float> standing = FootDrops(model);
+        const auto expectEachFoot = [&](const std::string& what, auto near) {
+            const std::vector<float> drops = FootDrops(model);
+            for (std::size_t foot = 0; foot < drops.size(); ++foot) {
+                EXPECT_THAT(drops[foot] / standing[foot], near) << name << ", " << what << ", foot " << foot;
+            }
+        };
+        for (const auto& [what, motion] : tucked) {
+            model.motion = motion;
+            model.Settle();
+            expectEachFoot(what, testing::Lt(0.6f));
+        }
+        model.motion = flying({.speed = 2, .flare = 1});
+        model.Settle();
+        expectEachFoot("landing", testing::Gt(0.55f));
+
+        // Just off the ground they are still down, and they fold as she climbs away.
+        model.motion = {};
+        model.Settle();
+        model.motion = flying({.speed = 6, .pitch = -20, .throttle = 1});
+        model.motion.stateSeconds = 0;
+        model.Animate(0.1f);
+        expectEachFoot("taking off", testing::Gt(0.65f));
+        for (int frame = 0; frame < 120; ++frame) model.Animate(kFrameSeconds);
+        expectEachFoot("climbing away", testing::Lt(0.6f));
+    }
+}
+
 TEST_F(DragonModelTest, TheDeadLieOnTheGround) {
     for (const auto& [name, look] : AllLooks()) {
         DragonModel& model = AddModel(look);

@@ -46,10 +46,9 @@ public:
         pose.tailUp[0] += 20 * rearing;
         Gape(52 * Swell(0.15f, 0.32f, 0.75f, 0.95f));
         OpenWings(rearing, 44);
-        for (LegPose& leg : std::span(pose.legs).first(2)) {
-            leg = {Lerp(leg.ahead, 0.35f, rearing), Lerp(leg.lift, 0.7f, rearing), Lerp(leg.toesDown, 65, rearing),
-                   Lerp(leg.carried, 1, rearing)};
-        }
+        // Rearing lifts the forelegs off the ground; in the air they stay tucked.
+        const LegPose raised{.ahead = 0.35f, .lift = 0.7f, .toesDown = 65, .carried = 1};
+        for (LegPose& leg : std::span(pose.legs).first(2)) leg = Lerp(leg, raised, rearing * grounded);
     }
 
     /// `side` is 1 for the right.

@@ -95,6 +95,25 @@ WingPose Flap(const DragonRhythm& rhythm) {
             .flex = 0.55f * Square(std::max(0.0f, -stroke(0.24f)))};
 }
 
+/// In the air the forelegs fold against the chest and the hind legs stretch back along the tail; hovering draws the
+/// hind legs up under the belly instead. They come down only to land, or for a moment after taking off.
+void TuckLegs(DragonPose& pose, const DragonRhythm& rhythm, float heave) {
+    constexpr LegPose kForeTucked{.ahead = -0.35f, .lift = 1.35f, .toesDown = 135, .carried = 1, .inwards = 0.3f};
+    constexpr LegPose kForeHovering{.ahead = 0.05f, .lift = 1.3f, .toesDown = 125, .carried = 1, .inwards = 0.25f};
+    constexpr LegPose kForeDown{.ahead = 0.3f, .lift = 0.6f, .toesDown = 40, .carried = 1, .inwards = 0.3f};
+    constexpr LegPose kHindTucked{.ahead = -1.78f, .lift = 1.22f, .toesDown = 155, .carried = 1, .inwards = 0.42f};
+    constexpr LegPose kHindHovering{.ahead = 0.15f, .lift = 1.15f, .toesDown = 140, .carried = 1, .inwards = 0.3f};
+    constexpr LegPose kHindDown{.ahead = 0.3f, .lift = 0, .toesDown = 10, .carried = 1, .inwards = 0.1f};
+    const float down = 1 - rhythm.tuck;
+    const auto blend = [&](LegPose tucked, LegPose hovering, LegPose lowered) {
+        LegPose leg = Lerp(Lerp(tucked, hovering, rhythm.hover), lowered, down);
+        leg.lift -= 0.08f * heave;
+        return leg;
+    };
+    pose.legs[0] = pose.legs[1] = blend(kForeTucked, kForeHovering, kForeDown);
+    pose.legs[2] = pose.legs[3] = blend(kHindTucked, kHindHovering, kHindDown);
+}
+
 DragonPose InFlight(const CreatureMotion& motion, const DragonRhythm& rhythm) {
     constexpr WingPose kSweptBack{.arm = 26, .forearm = 22, .hand = 10, .sweep = 24, .twist = 13, .flex = 0.55f};
     const float heave = rhythm.effort * Wave(rhythm.beat - 0.33f);
@@ -124,12 +143,7 @@ DragonPose InFlight(const CreatureMotion& motion, const DragonRhythm& rhythm) {
         wing.sweep -= 10 * rhythm.flare;
     }
 
-    const float dangle = std::max(0.55f * rhythm.hover, rhythm.flare);
-    const float sway = 0.08f * heave;
-    pose.legs[0] = pose.legs[1] = {Lerp(-0.35f, 0.3f, rhythm.flare), Lerp(1.35f, 0.6f, dangle) - sway,
-                                   Lerp(135, 40, dangle), 1, 0.3f};
-    pose.legs[2] = pose.legs[3] = {Lerp(-1.78f, 0.3f, dangle), Lerp(1.22f, 0, dangle) - sway, Lerp(135, 10, dangle), 1,
-                                   Lerp(0.42f, 0.1f, dangle)};
+    TuckLegs(pose, rhythm, heave);
     return pose;
 }
 
@@ -184,6 +198,7 @@ void DragonRhythm::Advance(const CreatureMotion& motion, float size, float secon
     fade(hover, SmoothStep(11, 3, motion.speed * size), 4);
     fade(dive, flying ? SmoothStep(14, 42, motion.pitch) : 0, 5);
     fade(flare, flying ? motion.flare : 1, 6);
+    fade(tuck, flying ? 1 - motion.flare : 0, flying ? 2.5f : 8);
     fade(effort, WantedEffort(motion, *this), flying && motion.stateSeconds < kTakeOffSeconds ? 12 : 3);
     fade(walking, SmoothStep(0, 1.5f, pace), 9);
     fade(running, SmoothStep(5.5f, 9.5f, pace), 7);

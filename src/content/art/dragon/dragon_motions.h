@@ -20,6 +20,7 @@ struct DragonRhythm {
     float hover = 0;
     float dive = 0;
     float flare = 0;
+    float tuck = 0;  ///< Of the legs in flight: they stay down for a moment after taking off, and come down to land.
     float walking = 0;
     float running = 0;
     float dead = 0;

@@ -141,6 +141,7 @@ void SolveLeg(const LegPose& leg, int bone, Vec3 base, const DragonSkeleton& ske
 
 DragonPose Lerp(const DragonPose& a, const DragonPose& b, float t) { return LerpEachNumber(a, b, t); }
 WingPose Lerp(const WingPose& a, const WingPose& b, float t) { return LerpEachNumber(a, b, t); }
+LegPose Lerp(const LegPose& a, const LegPose& b, float t) { return LerpEachNumber(a, b, t); }
 
 BonePose Solve(const DragonPose& pose, const DragonSkeleton& skeleton) {
     Rotations turned;

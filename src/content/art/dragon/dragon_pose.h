@@ -55,6 +55,7 @@ struct DragonPose {
 
 DragonPose Lerp(const DragonPose& a, const DragonPose& b, float t);
 WingPose Lerp(const WingPose& a, const WingPose& b, float t);
+LegPose Lerp(const LegPose& a, const LegPose& b, float t);
 
 struct BonePose {
     Vec3 hips;
