@@ -113,6 +113,26 @@ TEST_F(TutorialPlay, TheAttackIsTaughtOnARaiderInSight) {
     EXPECT_FALSE(beam.IsEnabled());
 }
 
+TEST_F(TutorialPlay, ABiteThatReachesThePracticeRaiderShowsAsOnAnyFoe) {
+    TakeTheLesson(TutorialStep::Attack);
+    Creature& raider = *ObjectsNamed("Practice Raider").front()->Get<Creature>();
+    Creature& her = *Creature::Player();
+    const Vec3 post = raider.Position();
+    her.Teleport(post + raider.Owner().Forward() * 4.0f + kUp * 3.0f);
+    her.Owner().SetRotation(YawRotation(YawOf(post - her.Position())));
+    Seconds(0.5);
+    Tap("Bite");
+    bool flinched = false;
+    for (int frame = 0; frame < 30 && !Shows("20"); ++frame, Frames()) {
+        flinched = flinched || raider.Motion().gesture == Gesture::Flinch;
+    }
+    EXPECT_TRUE(Shows("20"));
+    EXPECT_TRUE(flinched);
+    EXPECT_LT(raider.health.Value(), raider.health.max);
+    Seconds(0.5);
+    EXPECT_GT(FlatDistance(raider.Position(), post), 1.5f) << "not knocked back";
+}
+
 TEST_F(TutorialPlay, HoweverHighSheClimbsThePracticeRaiderStandsInPlainSight) {
     for (const double climb : {0.5, 6.0, 12.0}) {
         TakeTheLesson(TutorialStep::FlyDown);
