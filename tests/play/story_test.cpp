@@ -53,6 +53,18 @@ TEST_F(StoryPlay, QuestionsThatAnotherPopupReplacedComeBack) {
     Until("You never thought of mine", 1);
 }
 
+TEST_F(StoryPlay, TheFirstDiscoveryIsAnnouncedOnceTheChapterHasBegun) {
+    // The desert is discovered as the chapter loads, under the difficulty question and then its title card.
+    Enter();
+    Until("Choose your difficulty", 3);
+    Seconds(5);
+    Tap("Normal");
+    Until([] { return StoryCinematic::Playing(); }, 2, "the title card");
+    Seconds(8);
+    Until([] { return !StoryCinematic::Playing(); }, 30, "the title card to end");
+    Until("Discovered: Sunscorch Desert", 1);
+}
+
 TEST_F(StoryPlay, AChoiceWaitsForACinematicAndTheReviveOfferEndsOne) {
     Begin(1);
     RushUntil([this] { return Shows("I only carried it"); });

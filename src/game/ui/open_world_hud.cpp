@@ -77,6 +77,13 @@ void SetLine(TextLabel* line, std::string text) {
     line->text = std::move(text);
 }
 
+bool IsSeen(const TextLabel& line) {
+    if (!line.Owner().IsActiveInTree() || line.text.empty()) return false;
+    Canvas* canvas = line.Owner().GetAbove<Canvas>();
+    const auto* group = LineOf(line).Get<CanvasGroup>();
+    return canvas && canvas->Root().IsEnabled() && (!group || group->alpha > 0);
+}
+
 void SetBar(TextLabel* line, float fraction, Color color) {
     Object* backdrop = line ? LineOf(*line).FindChild("Backdrop") : nullptr;
     if (!backdrop) return;

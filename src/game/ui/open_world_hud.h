@@ -20,6 +20,9 @@ TextLabel* CreateLine(const std::string& name, Vec2 offsetFromCoins);
 TextLabel* CreateCounter(const std::string& name, Vec2 offsetFromCoins, Color tint = kWhite);
 /// Writes a line's text and shows it; an empty text hides it. Null is ignored, here and below.
 void SetLine(TextLabel* line, std::string text);
+/// Whether a line is out where the player can read it: shown, on a canvas that is drawn, and not set aside by the HUD
+/// for a more important line.
+bool IsSeen(const TextLabel& line);
 /// Fills the line's backdrop from the left; a negative fraction hides the bar.
 void SetBar(TextLabel* line, float fraction, Color color = BossBarColor);
 

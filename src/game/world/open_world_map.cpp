@@ -46,7 +46,10 @@ Routine OpenWorldMap::Begin() {
 
 void OpenWorldMap::OnUpdate() {
     FollowPlayer();
-    if (RunsOut(bannerTimer, Time::Delta()) && bannerText) bannerText->Owner().SetActive(false);
+    // An announcement's time runs only while it can be read, so that none is spent unseen under a cinematic or behind
+    // a more important line, such as a story dialogue.
+    const bool seen = bannerText && OpenWorldHud::IsSeen(*bannerText);
+    if (seen && RunsOut(bannerTimer, Time::Delta())) bannerText->Owner().SetActive(false);
     if (IsDue(restyleTimer, kRestyleSeconds)) RestyleMarkers();
 }
 
