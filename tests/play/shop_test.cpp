@@ -114,13 +114,18 @@ TEST_F(ShopPlay, EachClaimBurstsSparksFromTheChestUntilItsCountEnds) {
     }
 }
 
-TEST_F(ShopPlay, TooFewGemsChangeNothing) {
+TEST_F(ShopPlay, TooFewGemsChangeNothingAndEitherAnswerLeavesOneStepBackHome) {
     OpenShop(19);
-    Buy("Wooden");
-    EXPECT_TRUE(Shows("Not enough gems for the Wooden Chest."));
-    Go("Back");
-    EXPECT_EQ(Wallet::Gems(), 19);
-    EXPECT_EQ(Page(), "Shop");
+    for (const char* answer : {"Back", "Shop"}) {
+        SCOPED_TRACE(answer);
+        Buy("Wooden");
+        EXPECT_TRUE(Shows("Not enough gems for the Wooden Chest."));
+        Go(answer);
+        EXPECT_EQ(Wallet::Gems(), 19);
+        EXPECT_EQ(Page(), "Shop");
+    }
+    Back();
+    EXPECT_EQ(Page(), "Main");
 }
 
 TEST_F(ShopPlay, EachVideoButtonPaysItsPrizeOnceAVideoIsReady) {

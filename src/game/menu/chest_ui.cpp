@@ -82,7 +82,11 @@ void ChestUI::Purchase() {
         ModelWindowAsset::CreateModelWindow(Loc::T("Not enough gems"),
                                             Loc::T(Format("Not enough gems for the {0}.", bought.DisplayName())),
                                             Loc::T("Shop"), Loc::T("Back"), [menu = mainMenu] {
-                                                if (menu) menu->ShowShopMenu();
+                                                // In the shop already: showing it again would stand it twice in
+                                                // the history, and the next step back would seem to do nothing.
+                                                if (menu && menu->CurrentPage() != menu->ShopSelectMenu.Get()) {
+                                                    menu->ShowShopMenu();
+                                                }
                                             });
         return;
     }
