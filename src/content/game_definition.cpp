@@ -14,6 +14,7 @@
 #include "content/templates/model_window_template.h"
 #include "content/templates/pickups.h"
 #include "content/templates/props.h"
+#include "engine/device/locale.h"
 #include "game/core/ads/ad_pacing.h"
 #include "game/core/ads/thread_save_executor.h"
 #include "game/core/display_settings.h"
@@ -63,8 +64,9 @@ void BeforeFirstScene() {
     RegisterScenes();
     AutoQuality::PickOnFirstLaunch();
     ThreadSaveExecutor::Boot();
-    // Settles the language, so that even the first dates and numbers follow it.
+    // Settles the language, so that even the first dates and numbers follow it, and the device's own screens too.
     Loc::Current();
+    Locale::SetTranslator(Loc::T);
     UiTheme::SetCurrent(StandardTheme());
 }
 

@@ -1,6 +1,7 @@
 // The player changes language twice through the picker, while pages, panels and the open world's HUD are built.
 #include <set>
 
+#include "engine/device/desktop_video.h"
 #include "engine/device/files.h"
 #include "engine/math/strings.h"
 #include "game/core/loc.h"
@@ -117,6 +118,37 @@ TEST_F(LanguageSwitchPlay, FromGermanToRussianToEnglishNoLabelKeepsTheOldLanguag
     EXPECT_TRUE(Shows("HEALTH"));
     ExpectNothingIn("ru", "The open world");
     ExpectNothingIn("de", "The open world");
+}
+
+/// The video consent and the video card are the device's, and speak the game's language, whatever it was at start.
+TEST_F(LanguageSwitchPlay, TheVideoConsentAndTheVideoCardSpeakTheChosenLanguage) {
+    const std::vector<std::string> consent{"Videos for rewards", "Allow", "No thanks"};
+    const std::vector<std::string> card{"Your reward is on its way", "Stay until the end to collect it.", "Close"};
+    const auto expectIn = [this](std::string_view code, const std::vector<std::string>& english) {
+        const std::vector<std::string> shown = Texts();
+        for (const std::string& text : english) {
+            EXPECT_EQ(std::ranges::count(shown, text) > 0, code == Loc::kCodes.front()) << text;
+        }
+        EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+    };
+    GoHome();
+    for (const std::string_view code : Loc::kCodes) {
+        SCOPED_TRACE(code);
+        Loc::Set(code);
+        Files::Remove("video-consent");
+        const auto videos = std::make_shared<DesktopVideo>();
+        videos->GatherConsent([](auto) {});
+        Frames(2);
+        expectIn(code, consent);
+        Tap("Allow");
+        videos->Load("unit", [](auto) {});
+        videos->FinishCallbacks();
+        videos->Show({[] {}, [] {}, [] {}, [](auto) {}});
+        Frames(2);
+        expectIn(code, card);
+        Tap("Close");
+        videos->FinishCallbacks();
+    }
 }
 
 }  // namespace

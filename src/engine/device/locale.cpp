@@ -1,6 +1,7 @@
 #include "engine/device/locale.h"
 
 #include <memory>
+#include <utility>
 
 #include <unicode/numberformatter.h>
 #include <unicode/plurrule.h>
@@ -27,6 +28,11 @@ struct Conventions {
 Conventions& Current() {
     static Conventions conventions{"en"};
     return conventions;
+}
+
+std::function<std::string(std::string_view)>& Translator() {
+    static std::function<std::string(std::string_view)> translator;
+    return translator;
 }
 
 std::string ToUtf8(const icu::UnicodeString& text) {
@@ -62,5 +68,9 @@ std::string FormatDate(DateTime date, std::string_view pattern) {
     icu::UnicodeString text;
     return ToUtf8(format.format(static_cast<UDate>(date.UnixSeconds()) * U_MILLIS_PER_SECOND, text));
 }
+
+void SetTranslator(std::function<std::string(std::string_view)> translator) { Translator() = std::move(translator); }
+
+std::string Translate(std::string_view english) { return Translator() ? Translator()(english) : std::string(english); }
 
 }  // namespace vandrel::Locale

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ std::string GroupDigits(std::int64_t number);
 std::string PluralCategory(double number);
 /// With names of months and days: "MMMM yyyy", "EEE d MMM".
 std::string FormatDate(DateTime date, std::string_view pattern);
+
+/// The screens of the device's own, such as the video consent, are written in English and shown through this, so that
+/// they speak the language that the player reads. The game gives its translator; until then the English stands.
+void SetTranslator(std::function<std::string(std::string_view english)> translator);
+/// On the main thread.
+std::string Translate(std::string_view english);
 
 }  // namespace vandrel::Locale

@@ -1,5 +1,6 @@
 #include "engine/device/backend/video_screens.h"
 
+#include "engine/device/locale.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/math/format.h"
@@ -56,10 +57,13 @@ Image& AddPanel(Object& parent, std::string name, Vec2 position, Vec2 size, Colo
     return panel;
 }
 
-TextLabel& AddText(Object& parent, std::string text, Vec2 position, Vec2 size, float fontSize, Color color) {
+/// The text is English, and shows in the player's language, shrunk as far as a longer translation needs.
+TextLabel& AddText(Object& parent, std::string_view text, Vec2 position, Vec2 size, float fontSize, Color color) {
+    constexpr float kSmallestShare = 0.6f;
     TextLabel& label = UiRect::Create("Text", &parent).Place(kMiddle, position, size).Owner().Add<PlainLabel>();
-    label.text = std::move(text);
+    label.text = Locale::Translate(text);
     label.fontSize = fontSize;
+    label.autoSize = Range{fontSize * kSmallestShare, fontSize};
     label.color = color;
     return label;
 }
