@@ -1,5 +1,6 @@
 #include "game/core/ads/ad_pacing.h"
 #include "game/dragon/revive_guard.h"
+#include "toolkit/creature/damage.h"
 #include "support/proving_ground.h"
 
 namespace vandrel {
@@ -13,6 +14,9 @@ protected:
         Seconds(0.6);
         EXPECT_TRUE(Shows("Your dragon has fallen!"));
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Health(), 0);
+        // A blow that was on its way when the choice opened takes nothing more.
+        Dragon().Owner().Get<DamageReceiver>()->Receive(40, nullptr, Dragon().Center());
         EXPECT_EQ(Health(), 0);
         EXPECT_FALSE(Dragon().IsInDeathState());
     }

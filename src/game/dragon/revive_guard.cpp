@@ -73,6 +73,8 @@ void ReviveGuard::Restore() {
 void ReviveGuard::Ask() {
     used = deciding = true;
     player->health.WriteRaw(0);
+    // Held at zero: a blow that lands before the choice pauses the game takes nothing more.
+    player->health.HoldImmunity(kImmunity);
     GameEvents::AdOpportunity("revive_offer");
     const auto onPick = [guard = Ref<ReviveGuard>(this)](int option) {
         if (guard) option == 0 ? guard->WatchVideo() : guard->GiveUp();
@@ -117,6 +119,7 @@ void ReviveGuard::GiveUp() {
     if (!EndDecision()) return;
     // Death begins only when the setter sees the health fall.
     player->health.WriteRaw(1);
+    player->health.ReleaseImmunity(kImmunity);
     player->health.SetValue(0);
 }
 
