@@ -1,7 +1,7 @@
 #include "game/core/ads/ad_pacing.h"
 #include "game/dragon/revive_guard.h"
-#include "toolkit/creature/damage.h"
 #include "support/proving_ground.h"
+#include "toolkit/creature/damage.h"
 
 namespace vandrel {
 namespace {
