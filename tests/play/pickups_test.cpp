@@ -1,5 +1,6 @@
 #include "engine/math/format.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/assets.h"
 #include "game/core/enemies.h"
 #include "game/core/wallet.h"
@@ -154,6 +155,19 @@ TEST_F(PickupsPlay, OrbsHealRefillAndBoostAndComeBack) {
     EXPECT_FALSE(Items().ItemAvailable(slot));
     Seconds(1);
     EXPECT_TRUE(Items().ItemAvailable(slot));
+}
+
+TEST_F(PickupsPlay, NoOrbHangsInsideATreesCrown) {
+    Visit();
+    std::vector<Bounds> crowns;
+    for (const char* tree : {"Pine", "Snowy Pine", "Oak", "Birch", "Blossom Tree", "Palm"}) {
+        for (const Object* object : ObjectsNamed(tree)) crowns.push_back(object->Get<MeshRenderer>()->WorldBounds());
+    }
+    ASSERT_GT(crowns.size(), 500u);
+    for (int slot = 0; slot < Items().ItemCount(); ++slot) {
+        const Vec3 orb = Items().ItemPosition(slot);
+        EXPECT_TRUE(std::ranges::none_of(crowns, [&](const Bounds& crown) { return crown.Contains(orb); })) << slot;
+    }
 }
 
 TEST_F(PickupsPlay, TheShieldRestartsAndHoldsAnImmunityOfItsOwn) {
