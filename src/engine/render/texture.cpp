@@ -26,6 +26,12 @@ TexturePtr Texture::Create(Bitmap bitmap, TextureSettings settings) {
     return texture;
 }
 
+TexturePtr Texture::CreateClear(Int2 size, TextureSettings settings) {
+    TexturePtr texture = Create(Bitmap(size.x, size.y), settings);
+    texture->clearBesideChanges = true;
+    return texture;
+}
+
 TexturePtr Texture::CreateTarget(int width, int height) {
     auto texture = std::make_shared<Texture>();
     texture->bitmap.width = std::max(width, 1);
@@ -35,6 +41,7 @@ TexturePtr Texture::CreateTarget(int width, int height) {
 }
 
 Bitmap& Texture::Edit() {
+    clearBesideChanges = false;
     changes = {{{}, Int2(std::numeric_limits<int>::max())}};
     return bitmap;
 }

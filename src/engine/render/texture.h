@@ -36,6 +36,8 @@ struct TextureSettings {
 class Texture {
 public:
     static std::shared_ptr<Texture> Create(Bitmap bitmap, TextureSettings settings = {});
+    /// Clear pixels, which the GPU is given without being sent them: only what is written later travels.
+    static std::shared_ptr<Texture> CreateClear(Int2 size, TextureSettings settings = {});
     /// For Camera::target.
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
 
@@ -63,6 +65,8 @@ private:
     Bitmap bitmap;
     TextureSettings settings;
     bool isTarget = false;
+    /// Whether all that is not clear lies in `changes`.
+    bool clearBesideChanges = false;
     /// Kept apart, so that glyphs written far from each other on a page do not send all that lies between them.
     std::vector<Change> changes;
 };

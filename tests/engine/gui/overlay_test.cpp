@@ -63,6 +63,24 @@ TEST_F(OverlayTest, EverChangingTextKeepsFewPagesAlive) {
     EXPECT_GT(made, 3);
 }
 
+TEST_F(OverlayTest, TextOnScreenStaysWhereItIsWhileOtherTextFillsPages) {
+    auto& steady = Box({0, 600}, {400, 100}).Owner().Add<PlainLabel>();
+    steady.text = "STEADY";
+    auto& growing = Box({}, {1280, 600}).Owner().Add<PlainLabel>();
+    growing.text = "WMQ";
+    const auto steadyGlyphs = [&](const Overlay& overlay) {
+        std::vector<Vec2> corners;
+        for (std::size_t i = 0; i < 4 * steady.text.size(); ++i) corners.push_back(overlay.vertices[i].uv);
+        return std::pair(overlay.batches.front().texture, corners);
+    };
+    const auto first = steadyGlyphs(Gui::BuildOverlay());
+    // Drawn every other frame, it is set crisply at each size.
+    for (growing.fontSize = 200; growing.fontSize < 320; growing.fontSize += 2) {
+        Frames(2);
+        ASSERT_EQ(steadyGlyphs(Gui::BuildOverlay()), first) << "at " << growing.fontSize;
+    }
+}
+
 TEST(Resample, ClearPixelsDarkenNothing) {
     Bitmap source(8, 2);
     source.At(0, 0) = source.At(0, 1) = {255, 200, 0, 255};

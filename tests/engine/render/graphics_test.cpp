@@ -317,6 +317,19 @@ TEST_F(GraphicsTest, TheOverlayShowsTargetsAndEditedTexturesWithinItsClip) {
     EXPECT_EQ(shown.At(12, 12), Pack(kGreen));
     EXPECT_EQ(shown.At(87, 87), Pack(kBlue));
     EXPECT_EQ(shown.At(62, 37), Pack(kRed));
+
+    // A clear texture is sent only what is written on it, and all of it again to a new context.
+    const TexturePtr clear = Texture::CreateClear({4, 4}, {.smooth = false});
+    clear->Write({3, 0}, Bitmap(1, 1, Pack(kGreen)));
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            Graphics::Stop();
+            Graphics::Start();
+        }
+        const Bitmap drawn = draw(clear, area);
+        EXPECT_EQ(drawn.At(87, 12), Pack(kGreen)) << restarted;
+        EXPECT_EQ(drawn.At(37, 62), Pack(kBlue)) << restarted;
+    }
 }
 
 }  // namespace

@@ -77,69 +77,123 @@ Bitmap Resample(const Bitmap& source, Int2 size) {
 }
 
 void Atlas::Tidy() {
-    if (!neededArea) neededArea = area;
-    if (area <= std::max(kPageSize.x * kPageSize.y, 2 * *neededArea)) return;
-    *this = {};
-    neededArea.reset();
+    ++frame;
+    DropIdleLoners();
+    while (pages.size() > kMostPages) {
+        const auto oldest = std::ranges::min_element(pages, {}, &Page::drawn);
+        if (oldest->drawn >= frame - 1) break;
+        DropPage(oldest - pages.begin());
+    }
 }
 
 const AtlasRegion& Atlas::White() {
     if (!white) white = Add(Bitmap(1, 1, Pack(kWhite)));
-    return *white;
+    return Drawn(*white);
 }
 
 const AtlasRegion& Atlas::Of(const SpritePtr& sprite, Vec2 scale) {
     const Bitmap& bitmap = sprite->bitmap.Get();
     if (bitmap.pixels.empty()) return White();
     const Int2 size{KeptLength(bitmap.width, scale.x), KeptLength(bitmap.height, scale.y)};
-    SpriteEntry& entry = sprites[{sprite.get(), size.x, size.y}];
-    if (entry.sprite.expired()) entry = {sprite, Add(Resample(bitmap, size))};
-    return entry.region;
+    const std::tuple key{sprite.get(), size.x, size.y};
+    if (const auto found = sprites.find(key); found != sprites.end() && !found->second.sprite.expired()) {
+        return Drawn(found->second);
+    }
+    // Adding may drop a page, and the entries on it.
+    Entry added = Add(Resample(bitmap, size));
+    SpriteEntry& entry = sprites[key];
+    Forget(entry);
+    entry = {std::move(added), sprite};
+    return Drawn(entry);
 }
 
 const AtlasRegion& Atlas::Of(Glyph glyph, const GlyphStyle& style) {
     const auto steps = [](float pixels) { return static_cast<std::uint64_t>(pixels / kGlyphStep + 0.5f); };
     const std::uint64_t key = steps(style.pixelSize) << 44 | steps(style.spread) << 28 | steps(style.shift) << 24 |
                               style.italic << 20 | glyph.face << 16 | glyph.index;
-    if (const auto found = glyphs.find(key); found != glyphs.end()) return found->second;
+    if (const auto found = glyphs.find(key); found != glyphs.end()) return Drawn(found->second);
 
     const GlyphPicture picture = Glyphs::Draw(glyph, style);
     const Bitmap bitmap = WithMargin(picture.bitmap);
-    AtlasRegion region = Add(bitmap);
+    Entry entry = Add(bitmap);
     const Vec2 corner = picture.offset - 1;
-    region.box = {corner, corner + Vec2(bitmap.width, bitmap.height)};
-    return glyphs[key] = std::move(region);
+    entry.region.box = {corner, corner + Vec2(bitmap.width, bitmap.height)};
+    return Drawn(glyphs[key] = std::move(entry));
 }
 
-AtlasRegion Atlas::Add(const Bitmap& bitmap) {
+const AtlasRegion& Atlas::Drawn(Entry& entry) {
+    entry.drawn = frame;
+    for (Page& page : pages) {
+        if (page.texture == entry.region.texture) page.drawn = frame;
+    }
+    return entry.region;
+}
+
+Atlas::Entry Atlas::Add(const Bitmap& bitmap) {
     const Int2 size{bitmap.width, bitmap.height};
     if (size.x * size.y > kLargestShared || std::max(size.x, size.y) > kLongestShared) {
-        area += size.x * size.y;
-        return {Texture::Create(bitmap), {{0, 0}, {1, 1}}};
+        lonerArea += size.x * size.y;
+        return {{Texture::Create(bitmap), {{0, 0}, {1, 1}}}, frame, true};
     }
     const Int2 corner = Allocate(size + 2);
+    const TexturePtr& page = pages.back().texture;
     page->Write(corner, Padded(bitmap));
-    return {page, {Vec2(corner + 1) / Vec2(kPageSize), Vec2(corner + 1 + size) / Vec2(kPageSize)}};
+    return {{page, {Vec2(corner + 1) / Vec2(kPageSize), Vec2(corner + 1 + size) / Vec2(kPageSize)}}, frame};
 }
 
 Int2 Atlas::Allocate(Int2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    area += size.x * height;
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
-        if (suits && shelf.used + size.x <= kPageSize.x)
-            return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+    if (!pages.empty()) {
+        for (Shelf& shelf : pages.back().shelves) {
+            const bool suits = shelf.height >= height && shelf.height <= height * 3 / 2;
+            if (suits && shelf.used + size.x <= kPageSize.x)
+                return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+        }
     }
-    int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (!page || top + height > kPageSize.y) {
-        // What the full page has left is lost, and counts as used.
-        for (const Shelf& shelf : shelves) area += (kPageSize.x - shelf.used) * shelf.height;
-        page = Texture::Create(Bitmap(kPageSize.x, kPageSize.y));
-        shelves.clear();
-        top = 0;
+    const auto top = [&] {
+        if (pages.empty() || pages.back().shelves.empty()) return 0;
+        const Shelf& last = pages.back().shelves.back();
+        return last.y + last.height;
+    };
+    if (pages.empty() || top() + height > kPageSize.y) OpenPage();
+    const int y = top();
+    pages.back().shelves.push_back({y, height, size.x});
+    return {0, y};
+}
+
+void Atlas::OpenPage() {
+    if (pages.size() >= kMostPages) {
+        const auto oldest = std::ranges::min_element(pages, {}, &Page::drawn);
+        // A frame that needs every page gets one more, which Tidy drops once it is not needed.
+        if (oldest->drawn < frame) DropPage(oldest - pages.begin());
     }
-    shelves.push_back({top, height, size.x});
-    return {0, top};
+    pages.push_back({Texture::CreateClear(kPageSize), {}, frame});
+}
+
+void Atlas::DropPage(std::size_t index) {
+    const TexturePtr page = pages[index].texture;
+    const auto onPage = [&](const auto& entry) { return entry.second.region.texture == page; };
+    std::erase_if(sprites, onPage);
+    std::erase_if(glyphs, onPage);
+    if (white && white->region.texture == page) white.reset();
+    pages.erase(pages.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void Atlas::Forget(const Entry& entry) {
+    if (entry.alone)
+        lonerArea -= static_cast<std::int64_t>(entry.region.texture->Width()) * entry.region.texture->Height();
+}
+
+void Atlas::DropIdleLoners() {
+    if (lonerArea <= kPageSize.x * kPageSize.y) return;
+    const auto idle = [&](const auto& item) {
+        const Entry& entry = item.second;
+        if (!entry.alone || entry.drawn >= frame - 1) return false;
+        Forget(entry);
+        return true;
+    };
+    std::erase_if(sprites, idle);
+    std::erase_if(glyphs, idle);
 }
 
 }  // namespace vandrel

@@ -23,7 +23,8 @@ Bitmap Resample(const Bitmap& source, Int2 size);
 /// without mipmaps, whose levels would bleed into each other.
 class Atlas {
 public:
-    /// Call before each frame. Once it holds much more than a frame needs it starts afresh, which bounds its memory.
+    /// Call before each frame. Past `kMostPages` pages, a new page takes the place of the one drawn least lately, so
+    /// that only what lay there is made again and memory stays bounded.
     void Tidy();
 
     const AtlasRegion& White();
@@ -33,6 +34,7 @@ public:
     const AtlasRegion& Of(Glyph glyph, const GlyphStyle& style);
 
     static constexpr float kGlyphStep = 0.25f;
+    static constexpr std::size_t kMostPages = 2;
 
 private:
     struct Shelf {
@@ -40,23 +42,42 @@ private:
         int height;
         int used;
     };
-    struct SpriteEntry {
+    struct Page {
+        TexturePtr texture;
+        /// Only the page being filled has shelves; what the others have left is lost.
+        std::vector<Shelf> shelves;
+        std::int64_t drawn = 0;
+    };
+    struct Entry {
+        AtlasRegion region;
+        std::int64_t drawn = 0;
+        /// On a texture of its own.
+        bool alone = false;
+    };
+    struct SpriteEntry : Entry {
         /// Tells a sprite from an earlier one at the same address.
         std::weak_ptr<const Sprite> sprite;
-        AtlasRegion region;
     };
 
-    AtlasRegion Add(const Bitmap& bitmap);
+    /// Notes that the region is drawn in this frame.
+    const AtlasRegion& Drawn(Entry& entry);
+    Entry Add(const Bitmap& bitmap);
     Int2 Allocate(Int2 size);
+    void OpenPage();
+    void DropPage(std::size_t index);
+    /// Takes a picture with a texture of its own off the count.
+    void Forget(const Entry& entry);
+    /// Forgets pictures with a texture of their own that were not drawn in the last frame, once they hold a page.
+    void DropIdleLoners();
 
-    TexturePtr page;
-    std::vector<Shelf> shelves;
-    std::optional<AtlasRegion> white;
+    /// The last is being filled.
+    std::vector<Page> pages;
+    std::optional<Entry> white;
     std::map<std::tuple<const Sprite*, int, int>, SpriteEntry> sprites;
-    std::unordered_map<std::uint64_t, AtlasRegion> glyphs;
-    /// Pixels: handed out so far, and by the first frame after starting afresh.
-    int area = 0;
-    std::optional<int> neededArea = 0;
+    std::unordered_map<std::uint64_t, Entry> glyphs;
+    std::int64_t frame = 0;
+    /// Pixels of the pictures with a texture of their own.
+    std::int64_t lonerArea = 0;
 };
 
 }  // namespace vandrel

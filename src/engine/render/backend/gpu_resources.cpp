@@ -62,16 +62,19 @@ void GpuTexture::Allocate(Texture& texture) {
     const GLint filter = settings.smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
                 settings.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    // A target is clear until its camera has drawn.
-    const std::vector<Color32> blank(texture.IsTarget() ? size.x * size.y : 0);
+    // A target is clear until its camera has drawn. Premultiplying a whole page of glyphs took 20 ms.
+    const bool clear = texture.IsTarget() || texture.clearBesideChanges;
+    const std::vector<Color32> blank(clear ? static_cast<std::size_t>(size.x) * size.y : 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
-    texture.Edit();
+    if (!clear) texture.Edit();
 }
 
 void GpuTexture::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, name);
     if (size != Int2(texture.Width(), texture.Height())) Allocate(texture);
     const std::vector<Texture::Change> changes = std::exchange(texture.changes, {});
+    // Another context would need all of it.
+    texture.clearBesideChanges = false;
     if (changes.empty() || texture.IsTarget()) return;
     for (const Texture::Change& change : changes) {
         const Int2 from = change.from;
