@@ -17,6 +17,10 @@ constexpr std::string_view kFirstPlaceholder = "{0}";
 constexpr int kFilledPlaceholders = 6;
 /// Timers and counters make new texts without end, so the remembered answers are dropped at this many.
 constexpr std::size_t kMaxDerived = 2048;
+/// A damaged table can fill a placeholder with a text that holds it again: an answer that outgrows both of these
+/// is no translation, and the English stands.
+constexpr std::size_t kLongestAnswer = 4096;
+constexpr std::size_t kGrowth = 8;
 
 std::string Unescape(std::string_view text) { return ReplaceAll(ReplaceAll(text, "\\n", "\n"), "\\t", "\t"); }
 
@@ -149,7 +153,7 @@ std::string TranslationTable::Derive(std::string_view english) {
     }
     Captures captures;
     for (const Pattern& pattern : patterns) {
-        if (pattern.Match(english, captures)) return Fill(pattern.translation, captures);
+        if (pattern.Match(english, captures)) return Fill(english, pattern.translation, captures);
     }
     return std::string(english);
 }
@@ -180,13 +184,25 @@ std::string TranslationTable::ChooseForms(std::string translation, const Capture
     return translation;
 }
 
-std::string TranslationTable::Fill(std::string translation, const Captures& captures) {
+std::string TranslationTable::Fill(std::string_view english, std::string translation, const Captures& captures) {
     translation = ChooseForms(std::move(translation), captures);
-    for (int number = 0; number < kFilledPlaceholders; ++number) {
-        if (captures[number].empty()) continue;
-        translation = ReplaceAll(translation, "{" + std::to_string(number) + "}", Translate(captures[number]));
+    const std::size_t longest = std::max(kLongestAnswer, kGrowth * english.size());
+    std::array<std::optional<std::string>, kFilledPlaceholders> values;
+    std::string filled;
+    // One pass, so that a value is never searched for placeholders of its own.
+    for (std::size_t at = 0; at < translation.size(); ++at) {
+        const bool placeholder = StartsWithPlaceholder(std::string_view(translation).substr(at));
+        const int number = placeholder ? translation[at + 1] - '0' : kFilledPlaceholders;
+        if (number >= kFilledPlaceholders || captures[number].empty()) {
+            filled += translation[at];
+            continue;
+        }
+        if (!values[number]) values[number] = Translate(captures[number]);
+        filled += *values[number];
+        at += kFirstPlaceholder.size() - 1;
+        if (filled.size() > longest) return std::string(english);
     }
-    return translation;
+    return filled.size() > longest ? std::string(english) : filled;
 }
 
 }  // namespace vandrel

@@ -47,8 +47,9 @@ private:
     void AddLine(std::string_view line);
     std::string Derive(std::string_view english);
     const std::string* FindTrimmed(std::string_view trimmed) const;
-    /// Puts the captured values in place of the placeholders, choosing first the forms of counted words.
-    std::string Fill(std::string translation, const Captures& captures);
+    /// Puts the captured values in place of the placeholders, choosing first the forms of counted words. An answer
+    /// grown far past the English gives the English back.
+    std::string Fill(std::string_view english, std::string translation, const Captures& captures);
     /// "{0, plural, one {монета} few {монеты} many {монет} other {монеты}}" becomes the form that the language's
     /// rule picks for the number that {0} took; "=0 {...}" picks an exact number, and "other" does for the rest.
     static std::string ChooseForms(std::string translation, const Captures& captures);

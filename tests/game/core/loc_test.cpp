@@ -49,6 +49,17 @@ TEST(TranslationTableTest, TranslatesKeysTheirVariantsAndPatterns) {
     }
 }
 
+// Each answer that holds its own placeholder again doubles as it is filled: nested, it would fill the memory.
+TEST(TranslationTableTest, ADamagedTableCannotGrowAnAnswerWithoutEnd) {
+    TranslationTable table("{0}: {1}\t{1}{1}{0}{0}: {1}{0}\n{0}{1}\t{0}{0}{1}{1}\n");
+    const std::string english = "+5 coins: +6 coins: Play: a: b: c: d: e: f: g: h";
+    const std::string answer = table.Translate(english);
+    EXPECT_LE(answer.size(), 8 * 1024);
+    // A value is not searched again: the {1} that one capture brings stays as it is.
+    TranslationTable once("Go {0} {1}\tLos {1} {0}\n");
+    EXPECT_EQ(once.Translate("Go {1} x"), "Los x {1}");
+}
+
 TEST(TranslationTableTest, CapitalsFollowTheLanguageOfTheTable) {
     Locale::SetLanguage("tr");
     TranslationTable table("Gift\tHediye\n");
