@@ -50,6 +50,8 @@ LandPlan PlanOf(std::size_t index) {
                                  {kScorchMarks[1], 11},
                                  {kScorchMarks[2], 11},
                                  {kChiefLair, 45}}};
+    const std::vector<Site> campNests = CampNests();
+    plan.bareGround.insert(plan.bareGround.end(), campNests.begin(), campNests.end());
     if (plan.area.Contains(kFrostPass)) {
         for (std::vector<Site>* sites : {&plan.clearings, &plan.bareGround})
             sites->insert(sites->end(), kSnowedUnder.begin(), kSnowedUnder.end());

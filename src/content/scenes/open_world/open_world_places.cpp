@@ -14,8 +14,10 @@ constexpr float kOverhang = 8;
 
 constexpr Vec2 kEliteLairs[] = {{300, 320}, {820, 700}, {760, 1340}, {1120, 130}, {150, 860}, {660, 210}, {880, 1150}};
 /// Where the seeded searches put the raider camps, the Elder Wyrm, and the perches and secrets on these heights.
-constexpr Vec2 kCampsAndLair[] = {{124, 164}, {285, 1574}, {684, 1148}, {1169, 151},
-                                  {208, 819}, {367, 1314}, {726, 1445}};
+constexpr Vec2 kCamps[] = {{124, 164}, {285, 1574}, {684, 1148}, {1169, 151}, {208, 819}, {367, 1314}};
+constexpr Vec2 kElderLair{726, 1445};
+/// Metres from a camp's middle that its nest covers.
+constexpr float kCampNestRadius = 6;
 constexpr Vec2 kFrostLair{1072, 116};
 constexpr float kGladeRadius = 45;
 constexpr Vec2 kHighAndLowPlaces[] = {{875, 562},  {312, 156},  {47, 1398},  {891, 1586},
@@ -48,7 +50,8 @@ std::vector<Site> OpenSites() {
     for (Site& site : sites) site.radius += kOverhang;
     for (const auto& [name, place] : StoryData::Places()) sites.push_back({place, kOpenRadius});
     Add(sites, kRegionCenters, kOpenRadius);
-    Add(sites, kCampsAndLair, kFightRadius + kOverhang);
+    Add(sites, kCamps, kFightRadius + kOverhang);
+    sites.push_back({kElderLair, kFightRadius + kOverhang});
     Add(sites, kHighAndLowPlaces, kOpenRadius);
     sites.push_back({kKaelPeak, kOpenRadius});
     sites.push_back({kPeakLair, kFightRadius});
@@ -56,9 +59,16 @@ std::vector<Site> OpenSites() {
     return sites;
 }
 
+std::vector<Site> CampNests() {
+    std::vector<Site> sites;
+    Add(sites, kCamps, kCampNestRadius);
+    return sites;
+}
+
 std::vector<Site> Glades() {
     std::vector<Site> sites{{kFrostLair, kGladeRadius}};
-    Add(sites, kCampsAndLair, kGladeRadius);
+    Add(sites, kCamps, kGladeRadius);
+    sites.push_back({kElderLair, kGladeRadius});
     return sites;
 }
 

@@ -32,6 +32,8 @@ inline constexpr float kHomeRadius = 150;
 std::vector<Site> LevelSites();
 /// Those, and every other place where something of the game stands: no scenery grows there.
 std::vector<Site> OpenSites();
+/// The raider camps' nests, which no grass grows through.
+std::vector<Site> CampNests();
 /// Room for the fences of the camps and for the bosses' lairs, made without moving what their searches see.
 std::vector<Site> Glades();
 
