@@ -2,6 +2,7 @@
 
 #include "content/art/scenery/plumes.h"
 #include "content/art/scenery/scenery_layout.h"
+#include "content/scenes/open_world/open_world_places.h"
 #include "engine/navigation/navigation.h"
 #include "game/core/open_world_placement.h"
 
@@ -68,7 +69,7 @@ void DressElderLair(Object& lair) {
     layout.PutArc(RedFang, {center, 42}, {-125, 125}, 9, {0.6f, 1.05f});
     layout.PutArc(DeadTree, {center, 34}, {-150, 150}, 6, {1, 1.6f});
     layout.PutArc(Brazier, {center, 30}, {155, 205}, 2, 1.8f);
-    layout.Put(Nest, center + Vec2(0, 27), 1.2f);
+    layout.Put(Nest, center + OpenWorldPlaces::kElderNestOffset, 1.2f);
     layout.PutBones(center + Vec2(-27, -4), 1.3f, 165);
     layout.PutBones(center + Vec2(27, 6), 1, 200);
     layout.PutArc(Skull, {center, 20}, {60, 300}, 4, {0.8f, 1.3f});

@@ -40,7 +40,7 @@ LandPlan PlanOf(std::size_t index) {
                   .landmarks = OpenWorldLandmarks::OnLand(),
                   .clearings = OpenSites(),
                   .glades = Glades(),
-                  .bareGround = {{kNest, 8},
+                  .bareGround = {{kNest, 12},
                                  {kLoneNest, 6},
                                  {kSprings, 26},
                                  {kHideout, 42},
@@ -50,8 +50,8 @@ LandPlan PlanOf(std::size_t index) {
                                  {kScorchMarks[1], 11},
                                  {kScorchMarks[2], 11},
                                  {kChiefLair, 45}}};
-    const std::vector<Site> campNests = CampNests();
-    plan.bareGround.insert(plan.bareGround.end(), campNests.begin(), campNests.end());
+    const std::vector<Site> raiderNests = RaiderNests();
+    plan.bareGround.insert(plan.bareGround.end(), raiderNests.begin(), raiderNests.end());
     if (plan.area.Contains(kFrostPass)) {
         for (std::vector<Site>* sites : {&plan.clearings, &plan.bareGround})
             sites->insert(sites->end(), kSnowedUnder.begin(), kSnowedUnder.end());

@@ -16,8 +16,9 @@ constexpr Vec2 kEliteLairs[] = {{300, 320}, {820, 700}, {760, 1340}, {1120, 130}
 /// Where the seeded searches put the raider camps, the Elder Wyrm, and the perches and secrets on these heights.
 constexpr Vec2 kCamps[] = {{124, 164}, {285, 1574}, {684, 1148}, {1169, 151}, {208, 819}, {367, 1314}};
 constexpr Vec2 kElderLair{726, 1445};
-/// Metres from a camp's middle that its nest covers.
+// Metres from their middles that the nests' woven rims reach.
 constexpr float kCampNestRadius = 6;
+constexpr float kElderNestRadius = 9;
 constexpr Vec2 kFrostLair{1072, 116};
 constexpr float kGladeRadius = 45;
 constexpr Vec2 kHighAndLowPlaces[] = {{875, 562},  {312, 156},  {47, 1398},  {891, 1586},
@@ -59,8 +60,8 @@ std::vector<Site> OpenSites() {
     return sites;
 }
 
-std::vector<Site> CampNests() {
-    std::vector<Site> sites;
+std::vector<Site> RaiderNests() {
+    std::vector<Site> sites{{kElderLair + kElderNestOffset, kElderNestRadius}};
     Add(sites, kCamps, kCampNestRadius);
     return sites;
 }

@@ -32,8 +32,11 @@ inline constexpr float kHomeRadius = 150;
 std::vector<Site> LevelSites();
 /// Those, and every other place where something of the game stands: no scenery grows there.
 std::vector<Site> OpenSites();
-/// The raider camps' nests, which no grass grows through.
-std::vector<Site> CampNests();
+/// From the Elder Wyrm's lair, which a seeded search puts, to its nest.
+inline constexpr Vec2 kElderNestOffset{0, 27};
+
+/// The nests of the raider camps and of the Elder Wyrm, which no grass grows through.
+std::vector<Site> RaiderNests();
 /// Room for the fences of the camps and for the bosses' lairs, made without moving what their searches see.
 std::vector<Site> Glades();
 
