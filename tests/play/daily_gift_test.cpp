@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysOneSpinAfterItsCount) {
+TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysTheOneSpinThatItShows) {
     GoHome();
     EXPECT_TRUE(Shows("FULL!"));
     const int spins = Spins();
@@ -31,10 +31,12 @@ TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysOneSpinAfterItsCount) {
     EXPECT_EQ(Page(), "Daily Gift");
     EXPECT_EQ(Spins(), spins) << "while the box shakes";
     EXPECT_FALSE(CanTap("Collect")) << "it would do nothing until the gift is counted";
-    Seconds(4);
+    Until([] { return FindObject("Reward") != nullptr; }, 2, "the gift's reward");
+    EXPECT_EQ(FindObject("Reward")->GetBelow<TextLabel>()->text, "+1") << "what it pays shows before it is paid";
+    EXPECT_EQ(Spins(), spins);
+    Seconds(3);
     EXPECT_EQ(Spins(), spins + 1);
-    const int counted = std::stoi(FindObject("Reward")->GetBelow<TextLabel>()->text);
-    EXPECT_TRUE(counted >= 20 && counted <= 50 && counted % 5 == 0) << counted;
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"+1", "Congratulations! +1 spin"}));
     Seconds(3);
     Tap("Collect");
     Seconds(0.6);

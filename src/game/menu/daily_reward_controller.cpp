@@ -14,6 +14,7 @@ namespace vandrel::Quillon {
 namespace {
 
 constexpr int kGiftStep = 5;
+constexpr int kGiftSpins = 1;
 constexpr const char* kOwedSpin = "Gift";
 
 void SetShown(Object* object, bool shown) {
@@ -48,7 +49,7 @@ void DailyRewardController::ResetNextRewardTime() const {
 void RewardUIController::Reward(int value) {
     if (isRewarding) return;
     isRewarding = true;
-    OwedPrizes::Owe(kOwedSpin, {.spins = 1});
+    OwedPrizes::Owe(kOwedSpin, {.spins = kGiftSpins});
     Run(Animate(value));
 }
 
@@ -75,9 +76,11 @@ Routine RewardUIController::Animate(int value) {
         }
     }
     SetShown(animatedGiftBox, false);
+    // The page shows what the gift pays. The drawn value only sets how long the ticks roll before it is paid: counted
+    // up on the screen, it read as a reward of its own that never reached the wallet.
+    if (rewardText) rewardText->text = Format("+{0}", kGiftSpins);
     SetShown(reward, true);
     for (int i = 1; i <= value; ++i) {
-        if (rewardText) rewardText->text = std::to_string(i);
         SoundManager::Play(&SoundManager::tick);
         co_await WaitSeconds(kCountStep);
     }

@@ -36,7 +36,7 @@ private:
     void OnWake() override;
 };
 
-/// The gift's popup: the box shakes, bursts and counts the gift up, and a wheel spin goes into the wallet.
+/// The gift's popup: the box shakes and bursts, the ticks roll, and the wheel spin that it shows goes into the wallet.
 class RewardUIController : public Component {
 public:
     static constexpr float kShakeSeconds = 2;

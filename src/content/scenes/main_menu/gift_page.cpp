@@ -27,7 +27,7 @@ RewardUIController& AddPopup(Object& page, const MenuScene& menu) {
     popup.animatedGiftBox = box.Owner();
 
     UiRect& reward = UiKit::Rect("Reward", stage).Place(kMiddle, {0, 60}, {600, 300});
-    RectOf(AddPicture(reward, "Star", "icon_star")).Place(kMiddle, {-150, 0}, {200, 200});
+    RectOf(AddPicture(reward, "Spin", "icon_spin")).Place(kMiddle, {-150, 0}, {200, 200});
     RichLabel& amount = AddCaption(reward, "", 150, UiTheme::Pick(&UiTheme::titleColor), Align::Left);
     RectOf(amount).Place(kMiddle, {130, 0}, {340, 190});
     popup.reward = reward.Owner();
