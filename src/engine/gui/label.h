@@ -47,6 +47,9 @@ public:
     float letterSpacing = 0;  ///< Share of the font size.
     /// When set, the largest size in this range that fits stands in for `fontSize`.
     std::optional<Range> autoSize;
+    /// With `autoSize` and `wrap`: the text keeps to one line while it fits there at this size or larger, and wraps
+    /// only rather than shrink below it.
+    std::optional<float> wrapBelow;
     std::optional<TextEdge> outline;
     std::optional<TextShadow> shadow;
     /// For typing text out; negative shows all.

@@ -14,6 +14,8 @@ constexpr float kMaxRibbonWidth = 620;
 constexpr float kRibbonAspect = 147.0f / 568;
 /// Of the width, on either side: the tails and the studs, which a long title must not touch.
 constexpr float kRibbonTailShare = 0.165f;
+constexpr float kReadableRibbonTitle = 27;
+constexpr float kSmallestRibbonTitle = 20;
 /// A canvas that grows taller than wide, as on a 4:3 screen, gives no more room across.
 constexpr Vec2 kFullSizeCanvas{1500, 1000};
 constexpr float kPipHeight = 18;
@@ -42,8 +44,9 @@ void AddRibbon(UiRect& panel, const std::string& title, bool red) {
     UseTitleFont(label);
     const float inset = std::max(30.0f, width * kRibbonTailShare);
     Stretch(label, inset, 30, inset, 18);
-    label.autoSize = Range{20, Heading};
-    label.wrap = false;
+    // A long title shrinks on one line while it stays easy to read, and only then takes two.
+    label.autoSize = Range{kSmallestRibbonTitle, Heading};
+    label.wrapBelow = kReadableRibbonTitle;
 }
 
 Image& RowImage(UiNode parent, bool highlight) {

@@ -66,6 +66,29 @@ TEST_F(LabelTest, AutoSizeTakesTheLargestThatSplitsNoWord) {
     EXPECT_TRUE(label.IsClipped());
 }
 
+TEST_F(LabelTest, WrapBelowKeepsATextOnOneLineWhileItMayShrinkThereAndWrapsItOnlyThen) {
+    const float pair = Label("DRAGON DRAGON").PreferredSize().x;
+    const struct {
+        std::string text;
+        std::optional<float> wrapBelow;
+        int lines;
+        Range size;
+    } cases[] = {
+        {"DRAGON DRAGON", std::nullopt, 2, Range(20)},
+        {"DRAGON DRAGON", 16, 1, Range(17, 19)},
+        {"DRAGON DRAGON DRAGON DRAGON", 16, 4, Range(20)},
+    };
+    for (const auto& [text, wrapBelow, lines, size] : cases) {
+        SCOPED_TRACE(testing::Message() << text << " below " << wrapBelow.value_or(0));
+        auto& label = Label(text, {pair * 0.9f, 100});
+        label.autoSize = Range(8, 20);
+        label.wrapBelow = wrapBelow;
+        EXPECT_FALSE(label.IsClipped());
+        EXPECT_THAT(label.FittedSize(), testing::AllOf(testing::Ge(size.min), testing::Le(size.max)));
+        EXPECT_NEAR(label.TextBounds().Height(), lines * label.FittedSize() * 1.2f, 0.5f);
+    }
+}
+
 TEST_F(LabelTest, AnEllipsisStaysInsideAndKeepsTheFirstLine) {
     for (const bool wrap : {true, false}) {
         auto& label = Label("The raiders took every egg from the nest", {150, 10});

@@ -1,5 +1,7 @@
 #include "engine/gui/backend/text_layout.h"
 
+#include <utility>
+
 #include "engine/math/strings.h"
 
 namespace vandrel {
@@ -20,7 +22,7 @@ void TextLayout::Refresh() {
     const Range sizes = label.autoSize.value_or(Range{});
     const auto newFace = std::tuple(label.font, label.bold, label.italic);
     const auto newStyle = std::tuple(label.fontSize, sizes.min, sizes.max, label.lineSpacing, label.letterSpacing,
-                                     label.wrap, label.align, label.overflow);
+                                     label.wrap, label.wrapBelow, label.align, label.overflow);
     const bool sameLetters = text == label.text && face == newFace;
     if (sameLetters && style == newStyle) return;
     style = newStyle;
@@ -78,7 +80,7 @@ TextLayout::Line TextLayout::NextLine(int& begin, float size, float width) const
 TextLayout::Lines TextLayout::Break(float size, float width) const {
     Lines lines;
     for (int begin = 0; !letters.empty() && begin <= static_cast<int>(letters.size());) {
-        lines.push_back(NextLine(begin, size, label.wrap ? width : kInfinity));
+        lines.push_back(NextLine(begin, size, label.wrap && !keptToOneLine ? width : kInfinity));
     }
     return lines;
 }
@@ -98,13 +100,25 @@ bool TextLayout::Fits(const Lines& lines, Vec2 room) const {
     return FitsHeight(lines, room.y) && std::ranges::none_of(lines, tooWide);
 }
 
-float TextLayout::ChooseSize(Vec2 room) const {
+float TextLayout::ChooseSize(Vec2 room) {
+    keptToOneLine = false;
     if (!label.autoSize) return label.fontSize;
-    const auto sizeAt = [range = *label.autoSize](int steps) {
-        return std::max(std::min(range.min, range.max), range.max - steps * kAutoSizeStep);
+    if (label.wrap && label.wrapBelow) {
+        keptToOneLine = true;
+        const Range oneLine{std::max(label.autoSize->min, *label.wrapBelow), label.autoSize->max};
+        const float size = LargestThatFits(oneLine, room);
+        if (Fits(Break(size, room.x), room)) return size;
+        keptToOneLine = false;
+    }
+    return LargestThatFits(*label.autoSize, room);
+}
+
+float TextLayout::LargestThatFits(Range sizes, Vec2 room) const {
+    const auto sizeAt = [sizes](int steps) {
+        return std::max(std::min(sizes.min, sizes.max), sizes.max - steps * kAutoSizeStep);
     };
     int fewest = 0;
-    int most = CeilToInt((label.autoSize->max - label.autoSize->min) / kAutoSizeStep);
+    int most = CeilToInt((sizes.max - sizes.min) / kAutoSizeStep);
     while (fewest < most) {
         const int middle = (fewest + most) / 2;
         if (Fits(Break(sizeAt(middle), room.x), room)) {
@@ -190,7 +204,10 @@ Vec2 TextLayout::Measure(float width) {
     Refresh();
     auto& known = measured[width != kInfinity];
     if (!known || known->first != width) {
+        // Measured as the label says, whatever the last layout chose.
+        const bool kept = std::exchange(keptToOneLine, false);
         const Lines lines = Break(label.autoSize ? label.autoSize->max : label.fontSize, width);
+        keptToOneLine = kept;
         known = {width, {lines.empty() ? 0 : std::ranges::max(lines, {}, &Line::width).width, Height(lines)}};
     }
     return known->second;

@@ -71,7 +71,9 @@ private:
     float Height(std::span<const Line> lines) const;
     bool FitsHeight(std::span<const Line> lines, float height) const;
     bool Fits(const Lines& lines, Vec2 room) const;
-    float ChooseSize(Vec2 room) const;
+    /// Also decides whether a label that would rather not wrap has to.
+    float ChooseSize(Vec2 room);
+    float LargestThatFits(Range sizes, Vec2 room) const;
     /// Returns whether anything was lost.
     bool Cut(Lines& lines, float size, Vec2 room) const;
     void Shorten(Line& line, float size, float width) const;
@@ -81,7 +83,9 @@ private:
 
     std::optional<std::string> text;
     std::tuple<Font, bool, bool> face;
-    std::tuple<float, float, float, float, float, bool, Align, TextLabel::Overflow> style;
+    std::tuple<float, float, float, float, float, bool, std::optional<float>, Align, TextLabel::Overflow> style;
+    /// Set by the last layout: the label wraps, but this text fitted on one line at a size it allows.
+    bool keptToOneLine = false;
     std::vector<Letter> letters;
 
     std::optional<Vec2> blockRoom;
