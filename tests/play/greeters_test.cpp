@@ -1,4 +1,5 @@
 #include "engine/device/preferences.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/menu/first_time_guide.h"
@@ -61,6 +62,21 @@ TEST_F(GreetersPlay, ANewPlayerIsOfferedTheTutorialThenTheStoryThenTheWorld) {
     Seconds(0.6);
     EXPECT_EQ(FirstTimeGuide::Step(), FirstTimeGuide::kDone);
     EXPECT_TRUE(CanTap("PLAY")) << "the back key answers Later and stays home";
+}
+
+TEST_F(GreetersPlay, TheWelcomesTitleReadsWholeAndLargeInEveryLanguage) {
+    constexpr float kReadable = 26;
+    GoHome();
+    Seconds(1.3);
+    ASSERT_TRUE(Shows("Learn to fly, fight"));
+    for (const std::string_view code : Loc::kCodes) {
+        SCOPED_TRACE(code);
+        Loc::Set(code);
+        Seconds(0.1);
+        EXPECT_THAT(ClippedTexts(), testing::IsEmpty());
+        EXPECT_GE(FindObject("First Time Guide")->FindChild("Popup/Ribbon")->GetBelow<TextLabel>()->FittedSize(),
+                  kReadable);
+    }
 }
 
 TEST_F(GreetersPlay, AReturningPlayerAndAnOpenPanelAreLeftInPeace) {
