@@ -160,7 +160,8 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
     const MeshPtr& shape = MeshAt(sighting.distance);
     if (!shape) return;
-    if (blobShadowRadius > 0 && !sighting.castsShadow) {
+    // Only where the sun's shadows are not drawn at all: one that falls out of sight is not drawn either.
+    if (blobShadowRadius > 0 && !(castsShadow && sighting.inShadowVolume)) {
         AddBlobShadow(list, Position(), blobShadowRadius, sighting.layer);
     }
     if (!sighting) return;

@@ -144,6 +144,19 @@ TEST_F(GraphicsTest, APosedSkinCastsItsShadowWhereItsBonesHaveMovedIt) {
     EXPECT_LT(PixelAt({15, 0, -10}).r, PixelAt({15, 0, 0}).r - 50);
 }
 
+TEST_F(GraphicsTest, OutOfSightABodyCastsOnlyTheShadowsThatFallInSight) {
+    AddSunlitGround();
+    Quality::SetLevel(Quality::kHigh);
+    // Beside the eye, with its shadow in the middle of the picture.
+    Place<MeshRenderer>({-60, 60, 0}, Cube(8));
+    EXPECT_LT(PixelAt({0, 0, 0}).r, PixelAt({0, 0, 12}).r - 50);
+    const int triangles = Graphics::Stats().triangles;
+    // Above the eye and to its right, with its shadow to the right of the picture.
+    Place<MeshRenderer>({40, 40, 0}, Cube(4));
+    Capture();
+    EXPECT_EQ(Graphics::Stats().triangles, triangles);
+}
+
 TEST_F(GraphicsTest, AtHighQualityAShadowsEdgeSlopesOverMoreThanATexelOfItsMap) {
     Quality::SetLevel(Quality::kHigh);
     // Metres: the map's 1,024 texels span 1.2 times the shadow distance.

@@ -57,7 +57,9 @@ Sighting DrawList::Sight(const Bounds& bounds, int layer, bool castsShadow) cons
     Sighting sighting{bounds, view->DistanceTo(bounds), layer};
     sighting.seen = sighting.distance < view->farPlane && view->frustum.Touches(bounds);
     sighting.inShadowVolume = shadows && shadows->frustum.Touches(bounds);
-    sighting.castsShadow = castsShadow && sighting.inShadowVolume;
+    // What is out of sight casts only where its shadow can fall on something in sight.
+    sighting.castsShadow =
+        castsShadow && sighting.inShadowVolume && (sighting.seen || shadows->CanShade(bounds, view->frustum));
     return sighting;
 }
 

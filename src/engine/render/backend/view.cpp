@@ -41,7 +41,13 @@ ShadowVolume ShadowVolume::Fit(const View& view, Quat sunRotation, float distanc
 
     const Mat4 matrix =
         glm::orthoLH_NO(-radius, radius, -radius, radius, -kHalfLength, kHalfLength) * ViewMatrix(anchor, sunRotation);
-    return {matrix, Frustum(matrix), texel};
+    const Vec3 lightWay = sunRotation * kForward;
+    return {matrix, Frustum(matrix), texel, lightWay, Dot(anchor, lightWay) + kHalfLength};
+}
+
+bool ShadowVolume::CanShade(const Bounds& bounds, const Frustum& sight) const {
+    const float nearest = Dot(bounds.Center(), lightWay) - Dot(bounds.HalfSize(), glm::abs(lightWay));
+    return sight.TouchesSwept(bounds, lightWay * std::max(farDepth - nearest, 0.0f));
 }
 
 }  // namespace vandrel
