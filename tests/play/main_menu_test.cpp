@@ -1,6 +1,7 @@
 #include "engine/device/preferences.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderers.h"
+#include "game/core/loc.h"
 #include "game/core/open_world_modes.h"
 #include "game/core/wallet.h"
 #include "game/menu/app_services.h"
@@ -182,6 +183,22 @@ TEST_F(MainMenuPlay, ALinkHasAButtonOnlyOnceItIsConfigured) {
     EXPECT_FALSE(CanTap("More Games"));
     Tap("Rate");
     EXPECT_EQ(Recorded().links, std::vector<std::string>{"https://example.org/vandrel"});
+}
+
+TEST_F(MainMenuPlay, EachRowOfTheHomePageSetsItsWordsInOneSizeInEveryLanguage) {
+    Preferences::SetInt("FTUE_Step", 3);
+    GoHome();
+    for (const std::string_view code : Loc::kCodes) {
+        Loc::Set(code);
+        Seconds(0.1);
+        for (const char* row : {"Dock", "Prizes", "Under Play"}) {
+            std::set<float> sizes;
+            for (const Button* button : FindObject(row)->GetAllBelow<Button>()) {
+                sizes.insert(button->Owner().GetBelow<TextLabel>()->FittedSize());
+            }
+            EXPECT_THAT(sizes, testing::SizeIs(1)) << row << " in " << code;
+        }
+    }
 }
 
 TEST_F(MainMenuPlay, NoTextIsCutOffOnAnyScreen) {

@@ -1,3 +1,4 @@
+#include "engine/gui/shared_text_size.h"
 #include "support/gui_kit.h"
 
 namespace vandrel {
@@ -87,6 +88,36 @@ TEST_F(LabelTest, WrapBelowKeepsATextOnOneLineWhileItMayShrinkThereAndWrapsItOnl
         EXPECT_THAT(label.FittedSize(), testing::AllOf(testing::Ge(size.min), testing::Le(size.max)));
         EXPECT_NEAR(label.TextBounds().Height(), lines * label.FittedSize() * 1.2f, 0.5f);
     }
+}
+
+TEST_F(LabelTest, LabelsThatShareASizeTakeTheLargestAtWhichAllFitAndGrowBackWithTheirText) {
+    const float word = Label("BOARDS").PreferredSize().x;
+    auto& shared = canvas.Owner().Add<SharedTextSize>();
+    std::vector<TextLabel*> row;
+    for (const char* text : {"SHOP", "SKILLS", "LEADERBOARDS"}) {
+        TextLabel& label = Label(text, {word, 30});
+        label.wrap = false;
+        label.autoSize = Range(10, 20);
+        shared.Add(label);
+        row.push_back(&label);
+    }
+    const auto sizes = [&] {
+        Frames(1);
+        std::vector<float> fitted;
+        for (const TextLabel* label : row) fitted.push_back(label->FittedSize());
+        return fitted;
+    };
+    const float small = sizes().back();
+    EXPECT_LT(small, 12);
+    EXPECT_THAT(sizes(), testing::Each(small));
+    row.back()->text = "BOARDS";
+    EXPECT_THAT(sizes(), testing::Each(20));
+    row.back()->text = "LEADERBOARDS";
+    row.back()->Owner().SetActive(false);
+    const std::vector<float> shown = sizes();
+    EXPECT_THAT(std::vector(shown.begin(), shown.end() - 1), testing::Each(20)) << "a hidden label has no say";
+    row.back()->Owner().SetActive(true);
+    EXPECT_THAT(sizes(), testing::Each(small));
 }
 
 TEST_F(LabelTest, AnEllipsisStaysInsideAndKeepsTheFirstLine) {

@@ -2,6 +2,7 @@
 
 #include "content/art/dragon/dragon_model.h"
 #include "content/catalogues/dragon_looks.h"
+#include "engine/gui/shared_text_size.h"
 #include "engine/scene/assets.h"
 #include "game/menu/home_dragon_showcase.h"
 #include "game/ui/juice_components.h"
@@ -47,9 +48,10 @@ constexpr EntryLook kEntries[]{
     {"WHEEL", "icon_spin", kPrizes},
 };
 
-/// Holds a hidden place for each of the zone's entries.
+/// Holds a hidden place for each of the zone's entries, whose words it sets in one size.
 UiRect& AddZone(UiNode parent, const Zone& zone, Align align) {
     UiRect& rect = UiKit::Rect(zone.name, parent);
+    rect.Owner().Add<SharedTextSize>();
     auto& row = rect.Owner().Add<StackLayout>();
     row.direction = StackLayout::Direction::Horizontal;
     row.spacing = 20;
@@ -79,16 +81,19 @@ void AddPlayButton(const MenuScene& menu, UiNode parent) {
     AddBigButton(holder, "PLAY", UiKit::Style::Green, holder.size, menu.Call(&TowerDefenseMainMenu::ShowModeMenu));
 }
 
-void AddIconAndLabel(Image& face, const EntryLook& look) {
+TextLabel& AddIconAndLabel(Image& face, const EntryLook& look) {
     UiRect& icon = RectOf(UiKit::Icon(face, "Icon", FindSprite(look.icon)));
     if (look.zone.iconBesideLabel) {
         // The word starts beside its icon, so that a short one sits with its icon as a long one does.
         icon.Place({0, 0.5f}, {70, 8}, {92, 92});
-        RectOf(AddCaption(face, look.label, 46, kWhite, Align::Left)).Stretch({132, 16, 24, 0});
-    } else {
-        icon.Place({0.5f, 1}, {0, -46}, {124, 124});
-        RectOf(AddCaption(face, look.label, 27)).Stretch({0, 0}, {1, 0.36f}, {10, 10, 10, 0});
+        RichLabel& label = AddCaption(face, look.label, 46, kWhite, Align::Left);
+        RectOf(label).Stretch({132, 16, 24, 0});
+        return label;
     }
+    icon.Place({0.5f, 1}, {0, -46}, {124, 124});
+    RichLabel& label = AddCaption(face, look.label, 27);
+    RectOf(label).Stretch({0, 0}, {1, 0.36f}, {6, 10, 6, 0});
+    return label;
 }
 
 void AddShowcase() {
@@ -135,7 +140,7 @@ Button& AddHomeEntry(const MenuScene& menu, HomeEntry entry, Action onClick) {
 
     Image& face = AddPicture(place, label + " Button", look.zone.face);
     RectOf(face).Stretch();
-    AddIconAndLabel(face, look);
+    place.Parent()->Get<SharedTextSize>()->Add(AddIconAndLabel(face, look));
     Image& badge = AddPicture(face, "Badge", "icon_alert");
     RectOf(badge).Place({1, 1}, {-12, -10}, {56, 56});
     badge.Owner().SetActive(false);
