@@ -1,6 +1,7 @@
 #include "content/catalogues/missions.h"
 
 #include "engine/device/preferences.h"
+#include "engine/gui/gui.h"
 #include "engine/math/format.h"
 #include "engine/scene/assets.h"
 #include "game/core/game_manager.h"
@@ -11,6 +12,7 @@
 #include "game/progress/hard_mode_progress.h"
 #include "playtest/follow.h"
 #include "support/fixtures.h"
+#include "toolkit/radar/radar.h"
 
 namespace vandrel {
 namespace {
@@ -119,6 +121,27 @@ TEST_F(MissionsPlay, EachClockSaysWhatItCountsInEveryLanguage) {
         EXPECT_TRUE(Shows(c.time));
         EXPECT_TRUE(Shows(c.left));
     }
+}
+
+TEST_F(MissionsPlay, TheNextCheckpointIsPointedAtEvenOnceItIsBehind) {
+    StartMission(1);
+    Seconds(2);
+    PassAllBut(Mission().Route().size() - 1);
+    Seconds(0.2);
+    EXPECT_TRUE(Shows("Checkpoint 1/5 ✓")) << "the toast counts what was passed, the line what comes next";
+    EXPECT_TRUE(Shows("Checkpoint 2/5"));
+
+    const Object& next = Mission().NextCheckpoint()->Owner();
+    Creature& dragon = Pilot::Dragon();
+    HoverAt(next.Position() + Flat(dragon.Owner().Forward()) * 120.0f);
+    Seconds(1.5);
+    const Object* marker = FindObject("Objective Marker");
+    ASSERT_TRUE(marker && marker->IsActiveInTree());
+    EXPECT_TRUE(marker->FindChild("Arrow")->IsActive()) << "it lies behind, so the marker waits at the edge";
+    EXPECT_TRUE(Shows("120 m") || Shows("119 m") || Shows("121 m"));
+    const Image* onCompass = next.FindChild("Marker")->Get<RadarMarker>()->CompassIcon();
+    ASSERT_TRUE(onCompass);
+    EXPECT_TRUE(Gui::IsVisible(*onCompass));
 }
 
 TEST_F(MissionsPlay, NextLeadsOnUntilTheLastMission) {

@@ -19,7 +19,7 @@ using PartCounter = std::function<void(std::string_view partName, Vec3 position,
 /// The question "where should the player go?", put to everything that may have an answer.
 struct ObjectiveQuery {
     /// A later one wins.
-    enum class Source { Waypoint, Encounter, Story };
+    enum class Source { Waypoint, Encounter, Story, Race };
 
     void Offer(Source source, Objective objective);
 

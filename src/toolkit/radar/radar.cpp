@@ -140,13 +140,17 @@ void CompassBar::OnLateUpdate() {
         if (!icon) continue;
         const Vec3 offset = Flat(marker->Position() - view.position);
         const bool inRange = marker->settings.ignoreCompassRange || Length(offset) <= range;
-        const float alpha = Slide(RectOf(*icon), DeltaAngle(view.yaw, YawOf(offset)), width);
+        float bearing = DeltaAngle(view.yaw, YawOf(offset));
+        if (marker->settings.keepsToCompassEnds) bearing = Clamp(bearing, -EndOfView(), EndOfView());
+        const float alpha = Slide(RectOf(*icon), bearing, width);
         icon->Owner().SetLocalScale(iconScale);
         crowd.Add(RectOf(*icon), CrowdDistance(*marker, view.position),
                   marker->settings.onCompassBar && inRange ? alpha : 0);
     }
     crowd.Thin();
 }
+
+float CompassBar::EndOfView() const { return span / 2 * (1 - kEndFade); }
 
 float CompassBar::Slide(UiRect& rect, float bearing, float width) const {
     const float share = bearing / (span / 2);

@@ -16,6 +16,8 @@ struct MarkerSettings {
     bool onCompassBar = false;
     /// Shows on the compass bar at any distance.
     bool ignoreCompassRange = false;
+    /// Waits at the nearer end of the compass bar while it lies beyond the bar's span, so that it is never lost.
+    bool keepsToCompassEnds = false;
     /// Where icons crowd, on the compass bar and the radar's rim, the nearest shows. This one counts as the nearest.
     bool neverGivesWay = false;
 };
@@ -101,6 +103,8 @@ public:
     void OnLateUpdate() override;
 
 private:
+    /// Degrees to either side of the middle, beyond which things begin to fade out.
+    float EndOfView() const;
     /// Returns how much of it shows there.
     float Slide(UiRect& rect, float bearing, float width) const;
 };

@@ -76,7 +76,8 @@ Object& AddCheckpoint(ThingMonitor& monitor, std::string name, Vec3 center, Vec3
                                                                     .color = kGold,
                                                                     .ignoreRadarRange = true,
                                                                     .onCompassBar = true,
-                                                                    .ignoreCompassRange = true};
+                                                                    .ignoreCompassRange = true,
+                                                                    .keepsToCompassEnds = true};
     return checkpoint;
 }
 

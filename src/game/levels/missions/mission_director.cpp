@@ -68,6 +68,7 @@ Routine MissionDirector::SetUp() {
     PrepareKind();
     for (int i = 0; i < RouteLength(); ++i) ShowCheckpoint(i, i == next);
     CreateLines();
+    marker.Build();
     if (LevelManagerNew* level = LevelManagerNew::Instance()) {
         level->levelCompleted.Connect(this, &MissionDirector::OnWin);
         level->levelFailed.Connect(this, &MissionDirector::OnLose);
@@ -139,6 +140,7 @@ void MissionDirector::OnLateUpdate() {
     for (Object* object : oldStars) {
         if (object) object->SetActive(false);
     }
+    PointAtNext();
 }
 
 }  // namespace vandrel

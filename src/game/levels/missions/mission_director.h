@@ -5,6 +5,7 @@
 #include "engine/render/renderers.h"
 #include "game/levels/missions/mission_rules.h"
 #include "game/levels/missions/thing_monitor.h"
+#include "game/world/objective_marker.h"
 #include "toolkit/creature/creature.h"
 
 namespace vandrel {
@@ -72,6 +73,7 @@ private:
     bool IsLocked(int index) const { return locked.contains(index); }
     void ShowCheckpoint(int index, bool isNext);
     void PlaceBeam(Vec3 at, bool isLocked);
+    void PointAtNext();
     void Unlock(int index);
     void Advance();
     void WriteLines() const;
@@ -112,6 +114,8 @@ private:
     /// Whether each child of a checkpoint was active as the scene made it.
     std::map<EntityId, bool> childDesign;
     Ref<LineRenderer> beam;
+    /// Points at the next checkpoint, and from the screen's edge while that is out of sight.
+    ObjectiveMarker marker;
 
     Ref<Creature> player;
     float lastHp = 0;

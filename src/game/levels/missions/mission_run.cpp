@@ -20,6 +20,7 @@ constexpr Color kLockedBeam{1, 0.25f, 0.2f, 0.55f};
 constexpr Range kBeamHeights{-2, 140};
 constexpr float kBeamWidth = 4;
 constexpr int kStormHitsAllowed = 2;
+constexpr const char* kPassedMark = " ✓";
 
 constexpr const char* kGold = "#FFD16B";
 constexpr const char* kFaded = "#B0A8C0";
@@ -58,7 +59,8 @@ void MissionDirector::Advance() {
     Haptics::Pulse(30);
     if (next == RouteLength()) return beam->SetEnabled(false);
 
-    HudToast::Show(CheckpointText(next, RouteLength()), 1.6f);
+    // Marked as passed, since the mission's line beside it already counts the one that comes next.
+    HudToast::Show(CheckpointText(next, RouteLength()) + kPassedMark, 1.6f);
     ShowCheckpoint(next, true);
     if (ambushAt.contains(next)) SpringAmbush();
 }
@@ -72,6 +74,15 @@ void MissionDirector::ShowCheckpoint(int index, bool isNext) {
     }
     for (Collider* collider : checkpoint.GetAll<Collider>()) collider->SetEnabled(isNext && !IsLocked(index));
     if (isNext) PlaceBeam(checkpoint.Position(), IsLocked(index));
+}
+
+void MissionDirector::PointAtNext() {
+    if (!player) return;
+    const Thing* checkpoint = finished ? nullptr : NextCheckpoint();
+    std::optional<Objective> target;
+    if (checkpoint)
+        target = Objective{checkpoint->Owner().Position(), (IsLocked(next) ? kLockedBeam : kOpenBeam).WithAlpha(1)};
+    marker.Update(target, player->Position());
 }
 
 void MissionDirector::PlaceBeam(Vec3 at, bool isLocked) {

@@ -11,6 +11,7 @@
 #include "game/core/wallet.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/open_world_sfx.h"
+#include "game/world/open_world_atlas.h"
 
 namespace vandrel {
 namespace {
@@ -27,6 +28,7 @@ constexpr float kReturnSeconds = 7;
 constexpr float kFinishedProgress = 10000;
 /// The distance at which the next ring counts as a whole ring away.
 constexpr float kLongestLeg = 300;
+constexpr Color kNextRingColor{0.2f, 1, 0.4f};
 
 template <class T>
 const T& EntryOrLast(const std::vector<T>& table, int index) {
@@ -46,6 +48,9 @@ std::string FinishedIn(int place) {
 }  // namespace
 
 Routine OpenWorldRaceMode::Begin() {
+    OpenWorldAtlas::ObjectiveWanted().Connect(this, [this](ObjectiveQuery& query) {
+        if (const Ring* ring = NextRing()) query.Offer(ObjectiveQuery::Source::Race, {ring->center, kNextRingColor});
+    });
     co_await NextFrame();
     hud = OpenWorldHud::CreateLine("RaceMode UI", {75, -70});
     BuildCircuit();
@@ -162,7 +167,7 @@ int OpenWorldRaceMode::PlayersPlace() const {
 
 void OpenWorldRaceMode::ColourRings() const {
     for (const Ring& ring : rings) ring.Show({0.3f, 0.6f, 1, 0.5f}, 1.4f);
-    RingAheadOf(racers.front()).Show({0.2f, 1, 0.4f}, 3);
+    RingAheadOf(racers.front()).Show(kNextRingColor, 3);
 }
 
 void OpenWorldRaceMode::FinishPlayer(int place) {

@@ -7,6 +7,7 @@
 #include "game/core/loc.h"
 #include "game/ui/open_world_hud.h"
 #include "game/world/combat/combat_steps.h"
+#include "game/world/open_world_atlas.h"
 #include "game/world/open_world_map.h"
 
 namespace vandrel {
@@ -28,6 +29,9 @@ bool OpenWorldRingRaces::WeeklyGoldDone() { return Preferences::GetFlag(WeeklyKe
 
 Routine OpenWorldRingRaces::Begin() {
     CombatSteps::RacingWanted().Connect(this, [this](bool& racing) { racing = racing || IsRacing(); });
+    OpenWorldAtlas::ObjectiveWanted().Connect(this, [this](ObjectiveQuery& query) {
+        if (const Ring* ring = NextRing()) query.Offer(ObjectiveQuery::Source::Race, {ring->center, nextColor});
+    });
     co_await NextFrame();
     terrains = OpenWorldPlacement::GetTerrains();
     if (terrains.empty() || !ringMaterial) co_return;
