@@ -5,6 +5,30 @@
 
 namespace vandrel {
 
+std::optional<float> MoveClear(const Box2& box, int axis, Range centres, std::span<const Box2> obstacles) {
+    const auto clearBy = [&](float by) {
+        // Placed against an obstacle's side, rounding must not make it overlap.
+        constexpr float kTouching = 0.01f;
+        Box2 moved = box;
+        moved.min[axis] += by + kTouching;
+        moved.max[axis] += by - kTouching;
+        return std::ranges::none_of(obstacles, [&](const Box2& obstacle) { return moved.Overlaps(obstacle); });
+    };
+    if (clearBy(0)) return 0.0f;
+    // The places worth trying are those where it just touches an obstacle's side.
+    const float half = box.Size()[axis] / 2;
+    const float centre = box.Center()[axis];
+    std::optional<float> best;
+    for (const Box2& obstacle : obstacles) {
+        for (const float to : {obstacle.min[axis] - half, obstacle.max[axis] + half}) {
+            const float by = to - centre;
+            if (to < centres.min || to > centres.max || !clearBy(by)) continue;
+            if (!best || std::abs(by) < std::abs(*best)) best = by;
+        }
+    }
+    return best;
+}
+
 bool Bounds::CrossedBy(Vec3 from, Vec3 to) const {
     if (IsEmpty()) return false;
     // The shares of the way at which the segment is between each pair of faces must overlap.

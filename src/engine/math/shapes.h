@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
+
+#include "engine/math/scalar.h"
 #include "engine/math/vector.h"
 
 namespace vandrel {
@@ -49,6 +53,10 @@ struct Box2 {
     }
     bool operator==(const Box2&) const = default;
 };
+
+/// The shortest move along `axis` (0 for x, 1 for y) that takes `box` off every one of `obstacles` while its centre
+/// stays within `centres`: 0 when it is clear as it is, none when no such place is found.
+std::optional<float> MoveClear(const Box2& box, int axis, Range centres, std::span<const Box2> obstacles);
 
 /// An axis-aligned box. It starts empty and grows to hold what is added.
 struct Bounds {

@@ -135,6 +135,16 @@ void HudLines::LayOut() {
     }
 }
 
+std::vector<Box2> HudLines::ShownBoxes() const {
+    std::vector<Box2> boxes;
+    for (const Line& line : lines) {
+        if (line.text && line.backdrop && line.group && line.Showing() && line.group->alpha > 0) {
+            boxes.push_back(line.backdrop->ScreenBox());
+        }
+    }
+    return boxes;
+}
+
 void HudLines::FadeWithText(Line& line) {
     const auto* fade = line.text->Owner().Get<CanvasGroup>();
     CanvasGroup& group = line.backdrop->Owner().GetOrAdd<CanvasGroup>();

@@ -25,6 +25,8 @@ public:
     /// Takes new lines under `stats` in hand, a few times a second.
     void Search(Object& stats);
     void LayOut();
+    /// The screen boxes of the lines on show, which nothing drawn over the world should cover.
+    std::vector<Box2> ShownBoxes() const;
 
 private:
     struct Line {

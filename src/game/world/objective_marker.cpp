@@ -5,6 +5,7 @@
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/ui/hud_styler.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/ui_kit.h"
 #include "toolkit/touch/touch_control.h"
@@ -83,7 +84,11 @@ void ObjectiveMarker::PlaceOver(Vec3 projected, Vec2 screen) {
         offset *= std::min(reach.x, reach.y);
     }
     root->SetScreenPosition(middle + offset);
-    if (offScreen) KeepClearOfControls(middle, offset, room, std::abs(offset.x) >= room.x - 0.5f ? 1 : 0);
+    if (offScreen) {
+        KeepClearOfControls(middle, offset, room, std::abs(offset.x) >= room.x - 0.5f ? 1 : 0);
+    } else {
+        KeepClearOfLines(middle + offset, middle.y - room.y);
+    }
 }
 
 void ObjectiveMarker::KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along) {
@@ -93,6 +98,21 @@ void ObjectiveMarker::KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, i
     if (!by || *by == 0) return;
     offset[along] += *by;
     root->SetScreenPosition(middle + offset);
+}
+
+void ObjectiveMarker::KeepClearOfLines(Vec2 at, float lowest) {
+    // Over the HUD's text lines its label would be drawn on theirs, so it drops below them and keeps its bearing.
+    std::vector<Box2> lines;
+    for (const HudStyler* styler : FindAll<HudStyler>())
+        std::ranges::copy(styler->lines.ShownBoxes(), back_inserter(lines));
+    if (lines.empty()) return;
+    const Box2 own = root->ScreenBox();
+    const Box2 label = RectOf(*text).ScreenBox();
+    const Box2 whole{glm::min(own.min, label.min), glm::max(own.max, label.max)};
+    const float below = std::ranges::min(lines, {}, [](const Box2& line) { return line.min.y; }).min.y;
+    // Its centre stays below them all, so that it never climbs onto the counters above the lines.
+    const std::optional<float> by = MoveClear(whole, 1, {lowest, below}, lines);
+    if (by && *by != 0) root->SetScreenPosition(at + Vec2(0, *by));
 }
 
 }  // namespace vandrel

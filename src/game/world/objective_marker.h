@@ -25,6 +25,8 @@ private:
     void PlaceOver(Vec3 projected, Vec2 screen);
     /// `along` is the axis of the edge that holds it: 0 for the top or bottom, 1 for a side.
     void KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along);
+    /// `at` is where it stands now, on the screen.
+    void KeepClearOfLines(Vec2 at, float lowest);
 
     Ref<UiRect> root;
     Ref<Image> diamond;

@@ -54,26 +54,7 @@ std::vector<Box2> ShownControlBoxes() {
 }
 
 std::optional<float> MoveClearOfControls(const Box2& box, int axis, Range centres) {
-    const std::vector<Box2> controls = ShownControlBoxes();
-    const auto clearBy = [&](float by) {
-        Box2 moved = box;
-        moved.min[axis] += by;
-        moved.max[axis] += by;
-        return std::ranges::none_of(controls, [&](const Box2& control) { return moved.Overlaps(control); });
-    };
-    if (clearBy(0)) return 0.0f;
-    // The places worth trying are those where it just touches a control's side.
-    const float half = box.Size()[axis] / 2;
-    const float centre = box.Center()[axis];
-    std::optional<float> best;
-    for (const Box2& control : controls) {
-        for (const float to : {control.min[axis] - half, control.max[axis] + half}) {
-            const float by = to - centre;
-            if (to < centres.min || to > centres.max || !clearBy(by)) continue;
-            if (!best || std::abs(by) < std::abs(*best)) best = by;
-        }
-    }
-    return best;
+    return MoveClear(box, axis, centres, ShownControlBoxes());
 }
 
 float VirtualInput::Axis(std::string_view name) {
