@@ -157,16 +157,20 @@ TEST_F(PickupsPlay, OrbsHealRefillAndBoostAndComeBack) {
     EXPECT_TRUE(Items().ItemAvailable(slot));
 }
 
-TEST_F(PickupsPlay, NoOrbHangsInsideATreesCrown) {
+TEST_F(PickupsPlay, NoOrbOrTrailCoinHangsInsideATreesCrown) {
     Visit();
     std::vector<Bounds> crowns;
     for (const char* tree : {"Pine", "Snowy Pine", "Oak", "Birch", "Blossom Tree", "Palm"}) {
         for (const Object* object : ObjectsNamed(tree)) crowns.push_back(object->Get<MeshRenderer>()->WorldBounds());
     }
     ASSERT_GT(crowns.size(), 500u);
-    for (int slot = 0; slot < Items().ItemCount(); ++slot) {
-        const Vec3 orb = Items().ItemPosition(slot);
-        EXPECT_TRUE(std::ranges::none_of(crowns, [&](const Bounds& crown) { return crown.Contains(orb); })) << slot;
+    std::vector<Vec3> spots;
+    for (int slot = 0; slot < Items().ItemCount(); ++slot) spots.push_back(Items().ItemPosition(slot));
+    for (const Object* coin : ObjectsNamed("Trail Coin")) spots.push_back(coin->Position());
+    ASSERT_GT(spots.size(), 200u);
+    for (const Vec3& spot : spots) {
+        EXPECT_TRUE(std::ranges::none_of(crowns, [&](const Bounds& crown) { return crown.Contains(spot); }))
+            << spot.x << " " << spot.z;
     }
 }
 

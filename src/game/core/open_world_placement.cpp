@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderers.h"
 #include "engine/scene/scene.h"
 #include "toolkit/creature/creature.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr float kRayStartHeight = 800;
 constexpr float kRayLength = 1200;
+/// Wider things, such as the sea, are not scenery that anything could hang in.
+constexpr float kWidestCrown = 40;
 
 bool IsGround(const Collider& collider) {
     return collider.Name() != kCeilingName && !collider.Owner().GetAbove<Creature>();
@@ -76,6 +80,29 @@ std::optional<Vec3> RandomGroundPointOn(const Terrain& terrain, const TerrainLis
 std::optional<Vec3> RandomGroundPoint(const TerrainList& terrains, SeededRandom& random, float margin) {
     if (terrains.empty()) return std::nullopt;
     return RandomGroundPointOn(PickByArea(terrains, random.Value()), terrains, random, margin);
+}
+
+std::vector<Bounds> SceneryWithoutColliders() {
+    std::vector<Bounds> found;
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+        const Object& owner = renderer->Owner();
+        if (owner.Get<Collider>() || owner.GetAbove<Creature>()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!bounds.IsEmpty() && std::max(bounds.Size().x, bounds.Size().z) <= kWidestCrown) found.push_back(bounds);
+    }
+    return found;
+}
+
+Vec3 ClearOf(std::span<const Bounds> scenery, Vec3 point, float clearance) {
+    for (bool raised = true; raised;) {
+        raised = false;
+        for (const Bounds& bounds : scenery) {
+            if (!bounds.Contains(point)) continue;
+            point.y = bounds.max.y + clearance;
+            raised = true;
+        }
+    }
+    return point;
 }
 
 Creature* FindPlayer() { return Creature::Player(); }

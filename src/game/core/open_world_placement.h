@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -37,6 +38,12 @@ std::optional<Vec3> RandomGroundPointOn(const Terrain& terrain, const TerrainLis
                                         float margin);
 /// The same on a terrain that one more draw picks by area. Nothing, and no draw, for an empty list.
 std::optional<Vec3> RandomGroundPoint(const TerrainList& terrains, SeededRandom& random, float margin);
+
+/// The bounds of the scenery that the ground's ray passes through, such as a tree's crown or a thatched roof, creatures
+/// aside. It searches the scene: fetch it once and keep it.
+std::vector<Bounds> SceneryWithoutColliders();
+/// The point, raised to `clearance` metres above any of that scenery that it lies in.
+Vec3 ClearOf(std::span<const Bounds> scenery, Vec3 point, float clearance);
 
 /// The active creature flagged as the player; null when there is none.
 Creature* FindPlayer();

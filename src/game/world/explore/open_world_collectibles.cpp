@@ -21,6 +21,8 @@ constexpr float kEffectHeight = 2;
 constexpr float kEffectSeconds = 3;
 /// Metres by which a trail bows up in its middle.
 constexpr Range kTrailArch{-8, 14};
+/// Metres between a trail and the top of a crown that it passes over.
+constexpr float kTrailClearance = 2;
 constexpr Vec2 kEggCounterOffset{150, 0};
 constexpr Color kEggCounterTint{1, 0.85f, 0.6f};
 
@@ -38,7 +40,8 @@ Routine OpenWorldCollectibles::Begin() {
     Object& parent = Object::Create("Collectibles (runtime)");
     if (eggTemplate) PlaceEggs(parent);
     SeededRandom random(Clock::TickCount());
-    for (int trail = 0; coinTemplate && trail < coinTrails; ++trail) PlaceTrail(random, parent);
+    const std::vector<Bounds> scenery = OpenWorldPlacement::SceneryWithoutColliders();
+    for (int trail = 0; coinTemplate && trail < coinTrails; ++trail) PlaceTrail(random, scenery, parent);
 
     eggText = OpenWorldHud::CreateCounter("Eggs UI", kEggCounterOffset, kEggCounterTint);
     ShowEggCount();
@@ -70,19 +73,26 @@ void OpenWorldCollectibles::BuildEgg(int index, float yaw, Object& parent) {
     AddPickupSphere(egg, eggPickupRadius, kEggMiddle);
 }
 
-void OpenWorldCollectibles::PlaceTrail(SeededRandom& random, Object& parent) const {
+void OpenWorldCollectibles::PlaceTrail(SeededRandom& random, std::span<const Bounds> scenery, Object& parent) const {
     const std::optional<Vec3> start = OpenWorldPlacement::RandomGroundPoint(terrains, random, edgeMargin);
     if (!start) return;
     const Vec3 direction = OnCircle(random.Between(0, 360), 1);
     const float height = random.In(coinHeightAboveGround);
     const float arch = random.In(kTrailArch);
 
+    // The trail ends where the world does. Where it would pass through a crown, all of it rises over the tree.
+    std::vector<Vec3> points;
+    float lift = 0;
     for (int i = 0; i < coinsPerTrail; ++i) {
         const Vec3 point = *start + direction * (coinSpacing * i);
         const std::optional<float> ground = OpenWorldPlacement::GroundHeight(terrains, point, edgeMargin);
-        if (!ground) return;
+        if (!ground) break;
         const float bow = arch * std::sin(kPi * InverseLerp(0, coinsPerTrail - 1, i));
-        Object& copy = coinTemplate->Clone(WithY(point, *ground + height + bow), LookRotation(direction), &parent);
+        points.push_back(WithY(point, *ground + height + bow));
+        lift = std::max(lift, OpenWorldPlacement::ClearOf(scenery, points.back(), kTrailClearance).y - points.back().y);
+    }
+    for (const Vec3& point : points) {
+        Object& copy = coinTemplate->Clone(point + kUp * lift, LookRotation(direction), &parent);
         copy.SetName("Trail Coin");
         copy.SetLocalScale(coinScale);
         if (auto* coin = copy.Get<Coin>()) coin->value = coinValue;

@@ -50,7 +50,7 @@ private:
     Routine Begin();
     void PlaceEggs(Object& parent);
     void BuildEgg(int index, float yaw, Object& parent);
-    void PlaceTrail(SeededRandom& random, Object& parent) const;
+    void PlaceTrail(SeededRandom& random, std::span<const Bounds> scenery, Object& parent) const;
     void ShowEggCount() const;
 
     TerrainList terrains;

@@ -3,8 +3,6 @@
 #include "engine/device/clock.h"
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
-#include "engine/physics/collider.h"
-#include "engine/render/renderers.h"
 #include "game/core/countdown.h"
 #include "game/core/loc.h"
 #include "game/core/open_world_placement.h"
@@ -31,33 +29,6 @@ const OpenWorldItems::KindInfo& InfoOf(OpenWorldItems::Kind kind) {
 
 /// Metres between an orb and the top of the scenery that it would otherwise hang in.
 constexpr float kClearance = 3;
-/// Wider things, such as the sea, are not scenery that an orb could hang in.
-constexpr float kWidestCrown = 40;
-
-/// The crowns and roofs that the ground's ray passes through: scenery without a collider, creatures aside.
-std::vector<Bounds> SceneryWithoutColliders() {
-    std::vector<Bounds> found;
-    for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
-        const Object& owner = renderer->Owner();
-        if (owner.Get<Collider>() || owner.GetAbove<Creature>()) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (!bounds.IsEmpty() && std::max(bounds.Size().x, bounds.Size().z) <= kWidestCrown) found.push_back(bounds);
-    }
-    return found;
-}
-
-/// The spot, raised above any of that scenery that it lies in.
-Vec3 ClearOf(std::span<const Bounds> scenery, Vec3 spot) {
-    for (bool raised = true; raised;) {
-        raised = false;
-        for (const Bounds& bounds : scenery) {
-            if (!bounds.Contains(spot)) continue;
-            spot.y = bounds.max.y + kClearance;
-            raised = true;
-        }
-    }
-    return spot;
-}
 
 }  // namespace
 
@@ -67,12 +38,13 @@ Routine OpenWorldItems::Begin() {
     if (terrains.empty() || !orbTemplate) co_return;
 
     parent = Object::Create("Items (runtime)");
-    const std::vector<Bounds> scenery = SceneryWithoutColliders();
+    const std::vector<Bounds> scenery = OpenWorldPlacement::SceneryWithoutColliders();
     SeededRandom random(Clock::TickCount());
     for (int i = 0; i < itemCount; ++i) {
         const std::optional<Vec3> ground = OpenWorldPlacement::RandomGroundPoint(terrains, random, edgeMargin);
         if (!ground) continue;
-        const Vec3 spot = ClearOf(scenery, *ground + kUp * random.In(heightAboveGround));
+        const Vec3 spot =
+            OpenWorldPlacement::ClearOf(scenery, *ground + kUp * random.In(heightAboveGround), kClearance);
         items.push_back({static_cast<Kind>(i % kKinds.size()), spot});
         BuildOrb(ItemCount() - 1);
     }
