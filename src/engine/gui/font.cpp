@@ -69,8 +69,9 @@ private:
     std::array<Face, kFiles.size()> faces;
 };
 
+/// FreeType's faces serve one thread at a time, so each thread that draws text has its own.
 Library& Fonts() {
-    static Library library;
+    thread_local Library library;
     return library;
 }
 

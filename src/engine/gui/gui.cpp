@@ -5,6 +5,7 @@
 #include "engine/gui/backend/overlay_painter.h"
 #include "engine/gui/backend/pointer_dispatch.h"
 #include "engine/gui/backend/selection.h"
+#include "engine/gui/backend/sprite_warmer.h"
 #include "engine/scene/scene.h"
 
 namespace vandrel::Gui {
@@ -49,6 +50,8 @@ void DispatchInput() {
 
 const Overlay& BuildOverlay() {
     static OverlayPainter painter;
+    static SpriteWarmer warmer;
+    warmer.Update();
     const DisplayList list;
     const auto tints = ControlTints();
     const Control* selected = Selection::IsMarked() ? Selected() : nullptr;

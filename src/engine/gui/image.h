@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "engine/gui/ui_rect.h"
@@ -8,20 +11,25 @@
 
 namespace vandrel {
 
-/// Pixels that are given, or painted when they are first drawn: a screen that never opens then costs nothing.
+/// Pixels that are given, or painted when they are first drawn: a screen that never opens then costs nothing. Copies
+/// share the pixels. It may be painted ahead on another thread: a call from here meanwhile waits for that.
 class LazyBitmap {
 public:
-    LazyBitmap(Bitmap finished = {}) : pixels(std::move(finished)) {}
-    explicit LazyBitmap(std::function<Bitmap()> painter) : paint(std::move(painter)) {}
+    LazyBitmap(Bitmap finished = {});
+    explicit LazyBitmap(std::function<Bitmap()> painter);
 
-    const Bitmap& Get() const {
-        if (paint) pixels = std::exchange(paint, {})();
-        return pixels;
-    }
+    const Bitmap& Get() const;
+    bool IsPainted() const { return state->painted; }
 
 private:
-    mutable std::function<Bitmap()> paint;
-    mutable Bitmap pixels;
+    struct State {
+        std::once_flag once;
+        std::function<Bitmap()> paint;
+        Bitmap pixels;
+        std::atomic<bool> painted = false;
+    };
+
+    std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 /// A picture for the interface. Sprites and glyphs share atlas pages, so that most of a screen is one draw call.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -23,6 +24,15 @@ public:
         Entry& entry = found->second;
         if (!entry.asset) entry.asset = std::make_shared<const T>(entry.make());
         return entry.asset;
+    }
+
+    /// Those that were asked for so far, by name.
+    static std::vector<std::shared_ptr<const T>> Made() {
+        std::vector<std::shared_ptr<const T>> made;
+        for (const auto& [name, entry] : Entries()) {
+            if (entry.asset) made.push_back(entry.asset);
+        }
+        return made;
     }
 
 private:

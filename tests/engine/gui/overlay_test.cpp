@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/gui/backend/atlas.h"
 #include "support/gui_kit.h"
 
@@ -79,6 +81,29 @@ TEST_F(OverlayTest, TextOnScreenStaysWhereItIsWhileOtherTextFillsPages) {
         Frames(2);
         ASSERT_EQ(steadyGlyphs(Gui::BuildOverlay()), first) << "at " << growing.fontSize;
     }
+}
+
+TEST_F(OverlayTest, HiddenImagesHaveTheirSpritesPaintedAheadOnAnotherThread) {
+    std::atomic<int> paintings = 0;
+    std::thread::id painter;
+    const auto sprite = std::make_shared<Sprite>(Sprite{"", LazyBitmap([&] {
+                                                            ++paintings;
+                                                            painter = std::this_thread::get_id();
+                                                            return Bitmap(8, 8, Pack(kWhite));
+                                                        })});
+    Object& popup = Box({}, {100, 100}).Owner();
+    popup.Add<Image>().sprite = sprite;
+    popup.SetActive(false);
+
+    Gui::BuildOverlay();
+    for (int wait = 0; wait < 500 && !sprite->bitmap.IsPainted(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(sprite->bitmap.IsPainted());
+    EXPECT_NE(painter, std::this_thread::get_id());
+    popup.SetActive(true);
+    EXPECT_EQ(Gui::BuildOverlay().batches.size(), 1u);
+    EXPECT_EQ(paintings, 1);
 }
 
 TEST(Resample, ClearPixelsDarkenNothing) {
