@@ -26,7 +26,10 @@ constexpr float kDiveTiltShare = 0.85f;
 /// It looks this far over the body, which puts the creature in the lower part of the picture.
 constexpr float kLookHeight = 2.3f;
 constexpr float kLensRadius = 0.9f;
+/// A boom that scenery leaves shorter than this share of it rises over her, up to this many degrees above the level.
 constexpr float kShortestBoomShare = 0.3f;
+constexpr float kRisenPitch = 80;
+constexpr float kRiseRate = 3;
 constexpr float kLandClearance = 1.3f;
 /// Within this many degrees of a yaw aimed by hand she faces it, and the rig follows her again.
 constexpr float kAimReached = 0.5f;
@@ -71,6 +74,7 @@ void OrbitCamera::Reset(Creature& creature) {
     aimedByHand = false;
     tilt = 0;
     boomShare = 1;
+    rise = 0;
     framing = 0;
     closeFoe = nullptr;
 }
@@ -181,12 +185,28 @@ Vec3 OrbitCamera::KeepClear(Vec3 from, Vec3 wanted, float seconds) {
         return land ? WithY(point, std::max(point.y, land->height + kLandClearance)) : point;
     };
     wanted = aboveLand(wanted);
-    const float length = Distance(from, wanted);
-    const auto hit = Physics::SphereCast({from, Normalize(wanted - from)}, kLensRadius, length,
-                                         {.layers = MaskOf(Layers::kDefault)});
-    const float free = hit ? std::max(hit->distance / length, kShortestBoomShare) : 1;
-    boomShare = std::min(free, Lerp(boomShare, 1, Damping(kBoomReturnRate, seconds)));
+    // Backed against a cliff, the rig rises over her and looks down, since the sky above a ledge is open.
+    const bool pressed = FreeShare(from, wanted) < kShortestBoomShare;
+    rise = Lerp(rise, pressed ? 1.0f : 0.0f, Damping(kRiseRate, seconds));
+    wanted = aboveLand(from + Risen(wanted - from, rise));
+    // Never beyond what is in the way, where the picture would be the inside of the rock.
+    boomShare = std::min(FreeShare(from, wanted), Lerp(boomShare, 1, Damping(kBoomReturnRate, seconds)));
     return aboveLand(Lerp(from, wanted, boomShare));
+}
+
+float OrbitCamera::FreeShare(Vec3 from, Vec3 to) {
+    const float length = Distance(from, to);
+    if (length <= 0) return 1;
+    const auto hit =
+        Physics::SphereCast({from, (to - from) / length}, kLensRadius, length, {.layers = MaskOf(Layers::kDefault)});
+    return hit ? hit->distance / length : 1;
+}
+
+Vec3 OrbitCamera::Risen(Vec3 boom, float share) {
+    const Vec3 flat = Normalize(Flat(boom));
+    if (share <= 0 || flat == Vec3{}) return boom;
+    const Vec3 over = flat * std::cos(Radians(kRisenPitch)) + kUp * std::sin(Radians(kRisenPitch));
+    return Normalize(Lerp(Normalize(boom), over, share)) * Length(boom);
 }
 
 void CameraDriver::OnLateUpdate() {

@@ -74,6 +74,10 @@ private:
     /// Which way to look from `position`, at `focus` unless a foe is close.
     Vec3 Sight(Vec3 position, Vec3 focus) const;
     Vec3 KeepClear(Vec3 from, Vec3 wanted, float seconds);
+    /// The share of the way from `from` to `to` that the lens can travel before scenery stops it.
+    static float FreeShare(Vec3 from, Vec3 to);
+    /// The boom turned by `share` of the way up to a steep one over her back, keeping its length.
+    static Vec3 Risen(Vec3 boom, float share);
 
     Ref<Creature> followed;
     /// Where the creature's centre and yaw were last frame: the rig trails her by the same at any frame rate.
@@ -87,6 +91,8 @@ private:
     float tilt = 0;
     /// The share of the boom that scenery leaves free.
     float boomShare = 1;
+    /// 0 with the boom where the player put it, 1 with it risen over her since a wall stands behind her.
+    float rise = 0;
     Ref<Creature> closeFoe;
     float foeSearchSeconds = 0;
     /// 0 with no foe close, 1 with one at hand; and the way to it from the pivot.
