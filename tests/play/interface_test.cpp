@@ -165,7 +165,6 @@ TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
     GoHome();
     Go("PLAY");
     Tap("FREE ROAM");
-    const auto shown = Shown;
     const auto says = [](const char* line) {
         const Object* object = FindObject(line);
         const auto* text = object ? object->GetBelow<TextLabel>() : nullptr;
@@ -174,9 +173,9 @@ TEST_F(InterfacePlay, TheHudFirstShowsStyledWhenFreeRoamOpensFromTheMenu) {
     int framesShown = 0;
     for (int frame = 0; frame < 600 && framesShown < 3; ++frame) {
         Frames();
-        EXPECT_TRUE(App::PictureHeld() || Scenes::Current() != "OpenWorld" || shown("Coins UI"))
+        EXPECT_TRUE(App::PictureHeld() || Scenes::Current() != "OpenWorld" || Shown("Coins UI"))
             << "the world without its HUD on frame " << frame;
-        if (!shown("Button-Run") && !shown("Coins UI")) continue;
+        if (!Shown("Button-Run") && !Shown("Coins UI")) continue;
         ++framesShown;
         EXPECT_TRUE(FindObject("Button-Run")->FindChild("Bg")) << "a bare button on frame " << frame;
         EXPECT_TRUE(FindObject("Coins UI")->FindChild("Coin Icon")) << "a bare counter on frame " << frame;

@@ -31,10 +31,6 @@ UiRect& UiRect::Stretch(Vec2 minAnchor, Vec2 maxAnchor, Insets insets) {
     return *this;
 }
 
-Vec2 UiRect::OffsetMin() const { return position - size * pivot; }
-
-Vec2 UiRect::OffsetMax() const { return OffsetMin() + size; }
-
 void UiRect::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
     size = offsetMax - offsetMin;
     position = offsetMin + size * pivot;

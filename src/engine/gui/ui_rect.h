@@ -38,8 +38,6 @@ public:
     UiRect& Stretch(Vec2 minAnchor, Vec2 maxAnchor, Insets insets = {});
 
     /// From the anchor box's corners to the rectangle's.
-    Vec2 OffsetMin() const;
-    Vec2 OffsetMax() const;
     void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
 
     /// The size that anchors and parents give it now. Layout groups act once a frame, or on Gui::LayOut.
