@@ -49,10 +49,10 @@ protected:
         }
     }
 
-    static void Enter(Playtest& game, int round) {
+    /// Visits are counted across the rounds, and each takes the mission seven on: all 62 come before one comes again.
+    static void Enter(Playtest& game, int visit) {
         const Place& place = GetParam();
-        // Steps of seven visit every one of the 62 missions.
-        const int mission = round * 7 % 62;
+        const int mission = visit * 7 % 62;
         OpenWorldModes::Select(place.mode);
         const bool isMission = place.scene == std::string_view("Level");
         game.Start(isMission ? Format("Level{0}_{1:00}", mission / 10 + 1, mission % 10 + 1) : place.scene);
@@ -61,8 +61,9 @@ protected:
     /// Random input soon finds the way out, so it is sent back in again and again.
     static void Monkey(Playtest& game, int round, int seconds) {
         constexpr int kVisitSeconds = 20;
-        for (int played = 0; played < seconds; played += kVisitSeconds) {
-            if (played == 0 || Scenes::Current() == "MainMenu") Enter(game, round + played);
+        const int visits = (seconds + kVisitSeconds - 1) / kVisitSeconds;
+        for (int visit = 0; visit < visits; ++visit) {
+            if (visit == 0 || Scenes::Current() == "MainMenu") Enter(game, round * visits + visit);
             game.Monkey(kVisitSeconds);
         }
     }
