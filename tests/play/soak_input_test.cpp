@@ -58,12 +58,14 @@ protected:
         game.Start(isMission ? Format("Level{0}_{1:00}", mission / 10 + 1, mission % 10 + 1) : place.scene);
     }
 
-    /// Random input soon finds the way out, so it is sent back in again and again.
+    /// Random input soon finds the way out, so it is sent back in again and again. It seldom leaves a mission,
+    /// so each visit of that place starts the next one.
     static void Monkey(Playtest& game, int round, int seconds) {
         constexpr int kVisitSeconds = 20;
         const int visits = (seconds + kVisitSeconds - 1) / kVisitSeconds;
+        const bool missions = GetParam().scene == std::string_view("Level");
         for (int visit = 0; visit < visits; ++visit) {
-            if (visit == 0 || Scenes::Current() == "MainMenu") Enter(game, round * visits + visit);
+            if (visit == 0 || missions || Scenes::Current() == "MainMenu") Enter(game, round * visits + visit);
             game.Monkey(kVisitSeconds);
         }
     }

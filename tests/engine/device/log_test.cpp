@@ -1,5 +1,7 @@
 #include "engine/device/log.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/device/files.h"
@@ -23,6 +25,9 @@ TEST(Log, AKeptLogTakesTheChatterAndLeavesWarningsOnTheConsole) {
     EXPECT_THAT(console, HasSubstr("warning: No sound device"));
     EXPECT_EQ(Files::Read("run.log"), "AdManager.Initialize\nwarning: No sound device\n");
     EXPECT_EQ(read, 2);
+    // It may tell of what the player did, so like the saves it is the player's alone.
+    EXPECT_EQ(std::filesystem::status(Files::DataFolder() + "/run.log").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     Log::KeepIn("");
     testing::internal::CaptureStderr();
