@@ -48,8 +48,14 @@ out vec2 vUv;
 out vec3 vHaze;
 #endif
 
-// At night and in a storm, colours give way to a dim blue.
-vec3 inGloom(vec3 albedo) { return mix(albedo, dot(albedo, vec3(0.3, 0.55, 0.15)) * vec3(0.5, 0.68, 1.1), uToGlow.w); }
+// At night and in a storm, colours give way to a dim blue. The eye in the dark sees little red, so warm colours darken
+// while white and blue hold up, and each keeps something of its own hue: sand stays sand and snow stays snow.
+vec3 inGloom(vec3 albedo) {
+    float seen = dot(albedo, vec3(0.3, 0.55, 0.15)) + 1e-3;
+    float inTheDark = dot(albedo, vec3(0.03, 0.42, 0.55));
+    vec3 dim = inTheDark * mix(vec3(0.5, 0.68, 1.1), albedo / seen, 0.5);
+    return mix(albedo, dim, uToGlow.w) * mix(1.0, min(inTheDark / seen, 1.0), saturate(2.0 * uToGlow.w));
+}
 
 vec3 lampEnergy(vec3 position, vec3 normal) {
     vec3 energy = vec3(0.0);
@@ -89,8 +95,9 @@ void main() {
     vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, 0.5 + 0.5 * normal.y) * (1.0 + 0.18 * facing);
     ambient += lampEnergy(position, normal);
     // A veil of the sky's colour cools the shade even on sand, which has little blue to give back.
-    shaded = expose(inGloom(albedo), ambient) + uSkyLight.rgb * vec3(0.06, 0.0, 0.26) * (1.0 - albedo) * albedo.g;
-    sunlit = mix(shaded, expose(inGloom(albedo), ambient + SUN_ENERGY * sun), saturate(8.0 * sun));
+    vec3 seen = inGloom(albedo);
+    shaded = expose(seen, ambient) + uSkyLight.rgb * vec3(0.06, 0.0, 0.26) * (1.0 - albedo) * albedo.g;
+    sunlit = mix(shaded, expose(seen, ambient + SUN_ENERGY * sun), saturate(8.0 * sun));
 #ifdef SHINY
     float edge = 1.0 - abs(dot(normal, sight));
     vec3 rim = sqrt(uSkyLight.rgb + 0.5 * SUN_ENERGY) * (0.25 + 0.6 * albedo) * (RIM * edge * edge * edge);

@@ -184,6 +184,25 @@ TEST_F(GraphicsTest, AtHighQualityAShadowsEdgeSlopesOverMoreThanATexelOfItsMap) 
     EXPECT_GT(slope, 1.3f * texel) << "a staircase shows wherever the edge runs askew to the map";
 }
 
+TEST_F(GraphicsTest, UnderTheMoonSandDarkensAndKeepsItsWarmthWhileSnowStaysBrightAndBlue) {
+    constexpr Color kSand = Color::Hex(0xe6ac5a);
+    constexpr Color kSnow = Color::Hex(0xd2e8ff);
+    AddSunlitGround();
+    Find<Terrain>()->paint = [&](Vec3 point, Vec3) { return point.x < 0 ? kSand : kSnow; };
+    Light& moon = *Find<Light>();
+    moon.color = {0.55f, 0.65f, 1};
+    moon.intensity = 0.5f;
+    Environment& night = Environment::Current();
+    night.ambient = {0.24f, 0.27f, 0.42f};
+    night.sky.exposure = Sky::kNightExposure;
+    const auto brightness = [](Color32 pixel) { return pixel.r + pixel.g + pixel.b; };
+    const Color32 sand = PixelAt({-8, 0, 0});
+    const Color32 snow = PixelAt({8, 0, 0});
+    EXPECT_LT(brightness(sand) + 180, brightness(snow));
+    EXPECT_GE(sand.r, sand.b);
+    EXPECT_GT(snow.b, snow.r + 40);
+}
+
 TEST_F(GraphicsTest, LightsKeepToTheirRangeAndLayers) {
     AddSunlitGround();
     Find<Light>()->cullingMask = MaskOf(9);
