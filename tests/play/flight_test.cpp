@@ -151,5 +151,35 @@ TEST_F(FlightPlay, TheLeftHandedLayoutIsMirroredOnceAndStillFlies) {
     EXPECT_EQ(FindObject("Mirrored Flag"), nullptr);
 }
 
+
+TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
+    for (const auto& [flying, moving] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "flying " << flying << ", moving " << moving);
+        Begin();
+        const Creature& dragon = Pilot::Dragon();
+        if (flying) {
+            Pilot::Dragon().Teleport(WithY(dragon.Position(), 300));
+            Pilot::Dragon().Fly();
+            Seconds(1);
+        }
+        const OrbitCamera& rig = *Find<OrbitCamera>();
+        const auto behind = [&] { return std::abs(DeltaAngle(rig.horizontal.value, dragon.Yaw())); };
+        if (moving) Hold(Key::W);
+        Hold(Key::D);
+        Seconds(0.6);
+        Hold(Key::D, false);
+        EXPECT_LT(behind(), 30) << "where she heads is off the picture's side";
+        Seconds(0.5);
+        EXPECT_LT(behind(), 3);
+        if (moving) Hold(Key::W, false);
+        Seconds(1);
+        Hold(Key::Left);
+        Seconds(0.3);
+        Hold(Key::Left, false);
+        Seconds(2);
+        EXPECT_GT(behind(), 20) << "at rest she may be looked at from any side";
+    }
+}
+
 }  // namespace
 }  // namespace vandrel

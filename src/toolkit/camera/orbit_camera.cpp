@@ -12,7 +12,7 @@ namespace {
 // Rates are per second, for Damping and Chase.
 constexpr float kFollowRate = 13;
 constexpr float kHeightFollowRate = 8;
-constexpr float kSettleRate = 3.6f;
+constexpr float kSettleRate = 6;
 constexpr float kLevelRate = 1.2f;
 constexpr float kTiltRate = 4;
 constexpr float kBoomReturnRate = 2.5f;
@@ -33,6 +33,8 @@ constexpr float kRiseRate = 3;
 constexpr float kLandClearance = 1.3f;
 /// Within this many degrees of a yaw aimed by hand she faces it, and the rig follows her again.
 constexpr float kAimReached = 0.5f;
+/// Within this many degrees of her yaw, the rig is behind her.
+constexpr float kBehindReached = 0.5f;
 /// A push of the turning control beyond this steers by hand.
 constexpr float kSteerPush = 0.1f;
 /// A foe further than this many degrees from where the rig looks is not in the picture to be hidden.
@@ -72,6 +74,7 @@ void OrbitCamera::Reset(Creature& creature) {
     settledAxes = {horizontal.value, vertical.value};
     secondsUntouched = settleDelay;
     aimedByHand = false;
+    behindOwed = false;
     tilt = 0;
     boomShare = 1;
     rise = 0;
@@ -90,12 +93,16 @@ void OrbitCamera::Look(float seconds) {
     vertical.value = Clamp01(vertical.value);
     const bool turned = settledAxes != Vec2(horizontal.value, vertical.value);
     secondsUntouched = turned ? 0 : secondsUntouched + seconds;
+    if (turned) behindOwed = false;
 }
 
 void OrbitCamera::Settle(const Creature& creature, float seconds) {
-    // A creature at rest may be admired from any side.
+    // A creature at rest may be admired from any side; but once she has turned herself, the rig comes round behind her
+    // even if she stops, so that what lies ahead on the screen is where she will go.
     const CreatureMotion& motion = creature.Motion();
-    const float activity = Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
+    if (motion.turnRate != 0 && !aimedByHand) behindOwed = true;
+    const float activity =
+        behindOwed ? 1 : Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
     const float pull = activity * SmoothStep(settleDelay, settleDelay + 1, secondsUntouched);
     // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
     if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;
@@ -103,6 +110,9 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
         horizontal.value = ChaseAngle(horizontal.value, followedYaw, creature.Yaw(), kSettleRate * pull, seconds);
     }
     followedYaw = creature.Yaw();
+    if (motion.turnRate == 0 && std::abs(DeltaAngle(horizontal.value, followedYaw)) < kBehindReached) {
+        behindOwed = false;
+    }
     vertical.value = Lerp(vertical.value, 0.5f, Damping(kLevelRate * pull, seconds));
     settledAxes = {horizontal.value, vertical.value};
 }

@@ -87,6 +87,8 @@ private:
     Vec2 settledAxes{};
     float secondsUntouched = 0;
     bool aimedByHand = false;
+    /// Set once she turns by herself, until the rig is behind her again.
+    bool behindOwed = false;
     /// Degrees by which the rig tips with the creature's climb or dive.
     float tilt = 0;
     /// The share of the boom that scenery leaves free.
