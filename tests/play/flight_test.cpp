@@ -1,4 +1,5 @@
 #include "content/scenes/open_world/open_world_places.h"
+#include "engine/input/input_feed.h"
 #include "engine/runtime.h"
 #include "engine/scene/assets.h"
 #include "game/core/control_options.h"
@@ -6,6 +7,7 @@
 #include "playtest/pilot.h"
 #include "support/fixtures.h"
 #include "toolkit/camera/orbit_camera.h"
+#include "toolkit/creature/creature_input.h"
 
 namespace vandrel {
 namespace {
@@ -51,10 +53,14 @@ TEST_F(FlightPlay, TheCameraSwingsRoundATurnEvenlyWhenFramesComeUnevenly) {
     Begin();
     Pilot::Dragon().Teleport(WithY(Pilot::Dragon().Position(), 300));
     Pilot::Dragon().Fly();
-    Hold(Key::W);
-    Hold(Key::D);
-    const auto step = [](int frame) {
+    // A thumb that keeps the stick well to the right of her, all the way round.
+    const Vec2 stick = Locate("Joystick");
+    FingerDown(7, stick);
+    const auto step = [&](int frame) {
         const float seconds = frame % 3 ? 0.012f : 0.035f;
+        const CreatureInput& input = *Pilot::Dragon().Owner().Get<CreatureInput>();
+        const float way = Radians(Pilot::Dragon().Yaw() + 60 - input.StickReference());
+        InputFeed::FingerMove(7, stick + Vec2(std::sin(way), std::cos(way)) * 60.0f);
         Runtime::Step(seconds);
         return seconds;
     };
@@ -94,11 +100,12 @@ TEST_F(FlightPlay, KeysTakeOffTurnAndDiveBackToTheGround) {
     Hold(Key::Space, false);
     EXPECT_GT(dragon.Position().y, groundHeight + 25);
 
+    Hold(Key::W, false);
     Hold(Key::D);
-    Seconds(1);
+    Seconds(1.5);
     Hold(Key::D, false);
     Seconds(1);
-    EXPECT_NEAR(dragon.Yaw(), 90, 10);
+    EXPECT_NEAR(dragon.Yaw(), 90, 5);
 
     Hold(Key::C);
     Until([&] { return dragon.IsGrounded(); }, 8, "the landing");
@@ -151,10 +158,39 @@ TEST_F(FlightPlay, TheLeftHandedLayoutIsMirroredOnceAndStillFlies) {
     EXPECT_EQ(FindObject("Mirrored Flag"), nullptr);
 }
 
+TEST_F(FlightPlay, AStickHeldTowardsAMarkerOnTheScreenTakesHerThereWithoutCircling) {
+    for (const bool flying : {false, true}) {
+        for (const float bearing : {40.0f, 100.0f, -150.0f}) {
+            SCOPED_TRACE(testing::Message() << (flying ? "flying" : "on foot") << ", " << bearing << " degrees round");
+            Begin();
+            Creature& dragon = Pilot::Dragon();
+            if (flying) {
+                dragon.Teleport(WithY(dragon.Position(), 300));
+                dragon.Fly();
+                Seconds(1);
+            }
+            const float away = flying ? 120 : 40;
+            const Vec3 marker = dragon.Position() + YawDirection(dragon.Yaw() + bearing) * away;
+            // The thumb goes the way that the marker lies from the middle of the screen, and stays there.
+            const float way =
+                Radians(DeltaAngle(Find<OrbitCamera>()->horizontal.value, YawOf(marker - dragon.Position())));
+            const Vec2 stick = Locate("Joystick");
+            FingerDown(7, stick);
+            FingerMove(7, stick + Vec2(std::sin(way), std::cos(way)) * 60.0f);
+            float travelled = 0;
+            for (Vec3 last = dragon.Position(); FlatDistance(dragon.Position(), marker) > 8; last = dragon.Position()) {
+                Frames();
+                travelled += FlatDistance(dragon.Position(), last);
+                ASSERT_LT(travelled, away * 1.25f) << "she went round";
+            }
+            FingerUp(7, stick);
+        }
+    }
+}
 
 TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
-    for (const auto& [flying, moving] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
-        SCOPED_TRACE(testing::Message() << "flying " << flying << ", moving " << moving);
+    for (const bool flying : {false, true}) {
+        SCOPED_TRACE(flying ? "flying" : "on foot");
         Begin();
         const Creature& dragon = Pilot::Dragon();
         if (flying) {
@@ -164,15 +200,16 @@ TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
         }
         const OrbitCamera& rig = *Find<OrbitCamera>();
         const auto behind = [&] { return std::abs(DeltaAngle(rig.horizontal.value, dragon.Yaw())); };
-        if (moving) Hold(Key::W);
+        const float right = dragon.Yaw() + 90;
         Hold(Key::D);
-        Seconds(0.6);
-        Hold(Key::D, false);
-        EXPECT_LT(behind(), 30) << "where she heads is off the picture's side";
+        float widest = 0;
+        Until([&] { return widest = std::max(widest, behind()), std::abs(DeltaAngle(dragon.Yaw(), right)) < 1; }, 3,
+              "her turn to the right");
+        EXPECT_LT(widest, 35) << "where she heads went off the side of the picture";
         Seconds(0.5);
         EXPECT_LT(behind(), 3);
-        if (moving) Hold(Key::W, false);
-        Seconds(1);
+        Hold(Key::D, false);
+        Seconds(1.5);
         Hold(Key::Left);
         Seconds(0.3);
         Hold(Key::Left, false);

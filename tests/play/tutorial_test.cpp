@@ -158,13 +158,16 @@ TEST_F(TutorialPlay, TheNestFillsOnlyWhileSheRestsInIt) {
     nest.maxEggs = 3;
     Seconds(2);
     Creature::Player()->Teleport(TutorialIsle::OnGround(TutorialIsle::kNest));
-    Hold(Key::W);
-    Hold(Key::D);
-    Seconds(3);
+    // Walks round in it, with the thumb going round the stick.
+    const Vec2 stick = Locate("Joystick");
+    FingerDown(7, stick);
+    for (int frame = 0; frame < FramesIn(3); ++frame) {
+        const float way = Radians(frame * 150.0f * FrameSeconds());
+        FingerMove(7, stick + Vec2(std::sin(way), std::cos(way)) * 60.0f);
+    }
     EXPECT_EQ(nest.CurrentEggs(), 0);
 
-    Hold(Key::W, false);
-    Hold(Key::D, false);
+    FingerUp(7, stick);
     Until([&] { return nest.CurrentEggs() == 1; }, 3, "the first egg");
     Seconds(1.5);
     EXPECT_EQ(nest.CurrentEggs(), 2);

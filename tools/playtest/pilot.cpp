@@ -27,6 +27,33 @@ const char* ButtonName(Pilot::Attack attack) {
     }
 }
 
+/// The least of `low`..`high` at which `reached` starts to hold, for a `reached` that holds beyond wherever it holds.
+float LeastWhere(float low, float high, const std::function<bool(float)>& reached) {
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (low + high) / 2;
+        (reached(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+/// The stick points where she is to go, so an intent becomes a way to point it: as far round from her heading as gives
+/// the turn that the intent asks for, and for a full turn as far as gives its slowing too.
+Vec2 StickFor(const Creature& dragon, const Intent& intent) {
+    constexpr float kLeastPush = 0.02f;
+    if (intent.sideways == 0 && intent.forward <= 0) return {};
+    const float side = intent.sideways < 0 ? -1 : 1;
+    const auto steer = [&](float error) { return SteerOnGround(dragon, YawDirection(dragon.Yaw() + side * error)); };
+    const float turn = std::abs(intent.sideways);
+    float error = LeastWhere(0, 180, [&](float at) { return std::abs(steer(at).sideways) >= turn; });
+    if (turn >= 1)
+        error = std::max(error, LeastWhere(0, 180, [&](float at) { return steer(at).forward <= intent.forward; }));
+    const float slowing = steer(error).forward;
+    const float length = intent.forward > 0 && slowing > 0 ? std::min(1.0f, intent.forward / slowing) : kLeastPush;
+    const CreatureInput* input = dragon.Owner().Get<CreatureInput>();
+    const float way = Radians(dragon.Yaw() + side * error - (input ? input->StickReference() : dragon.Yaw()));
+    return Vec2(std::sin(way), std::cos(way)) * length;
+}
+
 }  // namespace
 
 Creature& Pilot::Dragon() {
@@ -120,7 +147,7 @@ bool Pilot::HasBreathToSprint() {
 }
 
 void Pilot::Frame(const Intent& intent, std::optional<Attack> attack) {
-    Push(Finger::Stick, "Joystick", {intent.sideways, intent.forward});
+    Push(Finger::Stick, "Joystick", StickFor(Dragon(), intent));
     Push(Finger::Climb, "Fly Up And Down", {0, intent.vertical});
     if (intent.sprint) Hold(Finger::Sprint, Reachable("Button-Run"));
     if (attack) UseAttack(*attack);

@@ -14,7 +14,9 @@
 #include "game/dragon/ice_breath.h"
 #include "game/progress/ability_tree.h"
 #include "game/ui/open_world_sfx.h"
+#include "toolkit/creature/creature_input.h"
 #include "toolkit/creature/effect_manager.h"
+#include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
 namespace {
@@ -146,7 +148,7 @@ void DragonCombat::HookFireballs() {
 
 bool DragonCombat::Roll() {
     if (rollTimer > 0 || rollCooldownTimer > 0 || Dead(player)) return false;
-    rollSign = player->LastInput().sideways < kLeftPush ? -1 : 1;
+    rollSign = VirtualInput::Axis(Controls::kTurn) < kLeftPush ? -1 : 1;
     if (!player->IsFlying()) {
         rollCooldownTimer = rollCooldown;
         return player->ActivateMode(Mode::Dodge, rollSign < 0 ? Ability::kDodgeLeft : Ability::kDodgeRight);

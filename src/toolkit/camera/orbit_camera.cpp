@@ -74,6 +74,7 @@ void OrbitCamera::Reset(Creature& creature) {
     settledAxes = {horizontal.value, vertical.value};
     secondsUntouched = settleDelay;
     aimedByHand = false;
+    swung = 0;
     behindOwed = false;
     tilt = 0;
     boomShare = 1;
@@ -91,6 +92,7 @@ void OrbitCamera::Look(float seconds) {
     // Swiping up looks up, which takes the rig down.
     vertical.value -= VirtualInput::Axis(kLookY) * vertical.maxSpeed * (vertical.invert ? -1 : 1);
     vertical.value = Clamp01(vertical.value);
+    swung = horizontal.value - settledAxes.x;
     const bool turned = settledAxes != Vec2(horizontal.value, vertical.value);
     secondsUntouched = turned ? 0 : secondsUntouched + seconds;
     if (turned) behindOwed = false;
@@ -101,8 +103,7 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
     // even if she stops, so that what lies ahead on the screen is where she will go.
     const CreatureMotion& motion = creature.Motion();
     if (motion.turnRate != 0 && !aimedByHand) behindOwed = true;
-    const float activity =
-        behindOwed ? 1 : Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
+    const float activity = behindOwed ? 1 : Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
     const float pull = activity * SmoothStep(settleDelay, settleDelay + 1, secondsUntouched);
     // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
     if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "toolkit/creature/creature.h"
 
@@ -55,9 +54,8 @@ public:
 
     /// Goes straight behind the creature, without easing.
     void Snap() { followed = nullptr; }
-    /// The yaw that the player swung it to by hand, which the creature heads for when she moves off; none once she
-    /// faces it, or once she is steered by hand.
-    std::optional<float> AimedYaw() const { return aimedByHand ? std::optional(horizontal.value) : std::nullopt; }
+    /// Degrees by which the player, or other code, turned it in the last frame; its own settling behind her aside.
+    float Swung() const { return swung; }
 
 private:
     void OnLateUpdate() override;
@@ -87,6 +85,7 @@ private:
     Vec2 settledAxes{};
     float secondsUntouched = 0;
     bool aimedByHand = false;
+    float swung = 0;
     /// Set once she turns by herself, until the rig is behind her again.
     bool behindOwed = false;
     /// Degrees by which the rig tips with the creature's climb or dive.

@@ -1,6 +1,7 @@
 #include "toolkit/creature/creature_input.h"
 
 #include "toolkit/camera/orbit_camera.h"
+#include "toolkit/creature/steering.h"
 #include "toolkit/touch/touch_control.h"
 
 namespace vandrel {
@@ -9,8 +10,6 @@ namespace {
 constexpr float kQueueSeconds = 0.3f;
 /// Pushing the up-and-down control this far up takes off too.
 constexpr float kTakeOffPush = 0.6f;
-/// Heading for a yaw that the camera was aimed at, she turns at full rate until she is this many degrees from it.
-constexpr float kAimTurnDegrees = 45;
 
 bool Start(Creature& creature, std::string_view attack) {
     if (attack == Controls::kBite) return creature.Bite();
@@ -23,16 +22,9 @@ void CreatureInput::OnUpdate() {
     Creature* creature = Owner().Get<Creature>();
     if (!creature || Time::Delta() <= 0) return;
 
-    creature->input = {.sideways = Clamp(VirtualInput::Axis(Controls::kTurn), -1, 1),
-                       .vertical = Clamp(VirtualInput::Axis(Controls::kClimb), -1, 1),
-                       .forward = Clamp(VirtualInput::Axis(Controls::kForward), -1, 1),
+    creature->input = {.vertical = Clamp(VirtualInput::Axis(Controls::kClimb), -1, 1),
                        .sprint = VirtualInput::Button(Controls::kSprint).held};
-    // Moving off after looking around goes where the camera looks.
-    const OrbitCamera* rig =
-        creature->input.forward > 0 && creature->input.sideways == 0 ? Find<OrbitCamera>() : nullptr;
-    if (const std::optional<float> aim = rig ? rig->AimedYaw() : std::nullopt) {
-        creature->input.sideways = Clamp(DeltaAngle(creature->Yaw(), *aim) / kAimTurnDegrees, -1, 1);
-    }
+    Steer(*creature, {VirtualInput::Axis(Controls::kTurn), VirtualInput::Axis(Controls::kForward)});
 
     if (VirtualInput::Button(Controls::kFly).pressed) {
         creature->IsFlying() && !creature->IsLanding() ? creature->Land() : creature->Fly();
@@ -40,6 +32,27 @@ void CreatureInput::OnUpdate() {
         creature->Fly();
     }
     Attack(*creature);
+}
+
+float CreatureInput::StickReference() const {
+    const OrbitCamera* rig = Find<OrbitCamera>();
+    if (reference) return *reference + (rig ? rig->Swung() : 0);
+    if (rig) return rig->horizontal.value;
+    const Creature* creature = Owner().Get<Creature>();
+    return creature ? creature->Yaw() : 0;
+}
+
+void CreatureInput::Steer(Creature& creature, Vec2 push) {
+    push = ClampLength(push, 1);
+    if (push == Vec2{}) {
+        reference.reset();
+        return;
+    }
+    reference = StickReference();
+    // Far round, she slows to turn on the spot, or tightly in the air, rather than sweeping a wide circle.
+    const Intent steer = SteerOnGround(creature, YawDirection(*reference + Degrees(std::atan2(push.x, push.y))));
+    creature.input.sideways = steer.sideways;
+    creature.input.forward = steer.forward * Length(push);
 }
 
 void CreatureInput::Attack(Creature& creature) {

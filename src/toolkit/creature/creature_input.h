@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "toolkit/creature/creature.h"
 
 namespace vandrel {
@@ -19,14 +21,25 @@ inline constexpr const char* kFireBreath = "FireBreath";
 }  // namespace Controls
 
 /// Hands the player's controls to the creature on its object.
+///
+/// The stick points where she goes, as seen from the camera when the push began: held aslant, she turns that way and
+/// then goes straight on while the camera comes round behind her, instead of circling. Turning the camera while
+/// pushing turns the way with it.
 class CreatureInput : public Component {
 public:
     /// After the controls, and before anything that amends the input.
     static constexpr int kOrder = -100;
 
+    /// The world yaw that a push straight up the stick heads for in the coming frame.
+    float StickReference() const;
+
 private:
     void OnUpdate() override;
+    void Steer(Creature& creature, Vec2 push);
     void Attack(Creature& creature);
+
+    /// Held from the frame the stick leaves its middle until it comes back.
+    std::optional<float> reference;
 
     /// An attack pressed while the last one still plays, and how long it is remembered.
     const char* queuedAttack = nullptr;
