@@ -37,6 +37,7 @@ inline void ReportFrames(benchmark::State& state, const FrameMeasurement& frames
     state.counters["rssMiB"] = frames.rssMiB;
     if (frames.drawCalls == 0) return;
     state.counters["triangles"] = frames.triangles;
+    state.counters["vertices"] = frames.vertices;
     state.counters["drawCalls"] = frames.drawCalls;
 }
 

@@ -48,6 +48,7 @@ struct FrameMeasurement {
     double maxMs = 0;
     /// The most in any frame; 0 without drawing.
     int triangles = 0;
+    int vertices = 0;
     int drawCalls = 0;
     int objects = 0;
     double rssMiB = 0;

@@ -80,6 +80,7 @@ FrameMeasurement Playtest::Measure(double seconds, bool draw, const Action& fram
         if (draw) {
             DrawFromChosenCamera(Runtime::DrawScreen);
             result.triangles = std::max(result.triangles, Graphics::Stats().triangles);
+            result.vertices = std::max(result.vertices, Graphics::Stats().vertices);
             result.drawCalls = std::max(result.drawCalls, Graphics::Stats().drawCalls);
         }
         time = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();

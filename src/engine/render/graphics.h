@@ -31,6 +31,8 @@ struct Overlay {
 
 struct FrameStats {
     int triangles = 0;
+    /// Each copy of a mesh counts its vertices again: the driver shades them once a copy.
+    int vertices = 0;
     int drawCalls = 0;
     int overlayDrawCalls = 0;
 };

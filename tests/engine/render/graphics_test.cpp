@@ -84,6 +84,7 @@ TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
     EXPECT_EQ(PixelAt({5, 5, 40}), Pack(kBlack));
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     EXPECT_EQ(Graphics::Stats().triangles, 3 * 12);
+    EXPECT_EQ(Graphics::Stats().vertices, 3 * static_cast<int>(cube->vertices.size()));
 }
 
 TEST_F(GraphicsTest, SkinFollowsItsBonesWithOrWithoutDrawing) {

@@ -126,7 +126,7 @@ const Surface& GpuResources::SurfaceOf(const TexturePtr& target, bool multisampl
     return CopyOf(target).SurfaceOf(*target, multisampled);
 }
 
-int GpuResources::Draw(const Batch& batch) {
+GpuResources::Drawn GpuResources::Draw(const Batch& batch) {
     const Mesh& mesh = batch.Geometry();
     if (batch.shared) {
         std::optional<GpuMesh>& copy = meshes.For(batch.shared);
@@ -138,7 +138,7 @@ int GpuResources::Draw(const Batch& batch) {
     Upload(GL_ARRAY_BUFFER, instances, batch.instances, GL_STREAM_DRAW);
     const auto copies = static_cast<int>(batch.instances.size());
     glDrawElementsInstanced(GL_TRIANGLES, 3 * mesh.TriangleCount(), GL_UNSIGNED_INT, nullptr, copies);
-    return mesh.TriangleCount() * copies;
+    return {mesh.TriangleCount() * copies, static_cast<int>(mesh.vertices.size()) * copies};
 }
 
 void GpuResources::DropOrphans() {

@@ -69,8 +69,12 @@ public:
     /// Null binds plain white.
     void Bind(const TexturePtr& texture);
     const Surface& SurfaceOf(const TexturePtr& target, bool multisampled);
-    /// With the program and state that are set. Returns the number of triangles.
-    int Draw(const Batch& batch);
+    struct Drawn {
+        int triangles = 0;
+        int vertices = 0;
+    };
+    /// With the program and state that are set.
+    Drawn Draw(const Batch& batch);
     void DropOrphans();
 
 private:

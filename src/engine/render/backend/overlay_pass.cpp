@@ -35,6 +35,7 @@ void OverlayPass::Draw(const Overlay& overlay, Int2 screenSize) {
         ++stats.overlayDrawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+    stats.vertices += static_cast<int>(overlay.vertices.size());
 }
 
 }  // namespace vandrel

@@ -216,7 +216,9 @@ const Program& ScenePass::SurfaceProgram(unsigned features) {
 }
 
 void ScenePass::Issue(const Batch& batch) {
-    stats.triangles += resources.Draw(batch);
+    const GpuResources::Drawn drawn = resources.Draw(batch);
+    stats.triangles += drawn.triangles;
+    stats.vertices += drawn.vertices;
     ++stats.drawCalls;
 }
 
