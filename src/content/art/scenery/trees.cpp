@@ -21,8 +21,17 @@ void Boughs(Sketch& s, Range heights, float radius, Foliage foliage) {
                 Lerp(foliage.shade, foliage.light, notch ? 0 : 0.45f)};
     };
     const MeshBuilder::Point tip{kUp * heights.max, foliage.light};
+    if (s.far) {
+        // Seen from afar the facets are a few pixels wide, and corners shared by the whole skirt cost far less to draw.
+        MeshBuilder::Ring tips(corners + 1, tip);
+        MeshBuilder::Ring hemline;
+        for (int i = 0; i <= corners; ++i) hemline.push_back(hem(i));
+        s.smooth = true;
+        s.Sheet({tips, hemline});
+        s.smooth = false;
+        return;
+    }
     for (int i = 0; i < corners; ++i) s.Triangle(tip, hem(i + 1), hem(i));
-    if (s.far) return;
     // The underside, which is what a walking dragon sees.
     const MeshBuilder::Point heart{kUp * heights.At(0.3f), foliage.shade.Shaded(0.7f)};
     for (int i = 0; i < corners; i += 2) s.Triangle(heart, hem(i), hem(i + 2));
