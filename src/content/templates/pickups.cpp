@@ -57,7 +57,9 @@ void BuildCoin(Object& root) {
 }
 
 void BuildWildEgg(Object& root) {
-    AddHovering(root, PropMeshes::Egg(), 40, 0).drawDistance = 500;
+    HoveringMeshRenderer& look = AddHovering(root, PropMeshes::Egg(), 40, 0);
+    look.lods = {{PropMeshes::FarEgg(), PropMeshes::kFarEggDistance}};
+    look.drawDistance = 500;
     root.Add<MeshRenderer>(PropMeshes::EggBed()).drawDistance = 200;
     AddAura(AddPart(root, "Aura", 1, kUp * 0.55f), kTurquoise, 2.2f, 420);
 }

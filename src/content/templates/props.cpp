@@ -59,8 +59,11 @@ HoveringMeshRenderer& AddOrbits(Object& object, float bob) {
 }
 
 void RegisterPropTemplates() {
-    Templates::Register("Egg",
-                        [](Object& root) { root.Add<MeshRenderer>(PropMeshes::Egg(), kPolished).drawDistance = 500; });
+    Templates::Register("Egg", [](Object& root) {
+        auto& look = root.Add<MeshRenderer>(PropMeshes::Egg(), kPolished);
+        look.lods = {{PropMeshes::FarEgg(), PropMeshes::kFarEggDistance}};
+        look.drawDistance = 500;
+    });
     Templates::Register("Orb", BuildOrb);
 }
 

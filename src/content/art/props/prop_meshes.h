@@ -8,6 +8,9 @@ namespace vandrel::PropMeshes {
 
 /// 0.9 high, standing on its origin.
 const MeshPtr& Egg();
+/// Its level of detail from `kFarEggDistance` metres on.
+const MeshPtr& FarEgg();
+inline constexpr float kFarEggDistance = 60;
 /// A wreath of twigs and leaves to go around it.
 const MeshPtr& EggBed();
 /// One across, on edge and facing z.

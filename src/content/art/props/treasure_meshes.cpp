@@ -11,16 +11,23 @@ constexpr Color kDeepGold = Glowing(Color::Hex(0xe88a10), 0.75f);
 constexpr Color kRuby = Glowing(Color::Hex(0xf0284a), 0.7f);
 constexpr Color kTurquoise = Glowing(Color::Hex(0x2fe0d0), 0.7f);
 
-void DrawEgg(MeshBuilder& m) {
+void DrawEggShell(MeshBuilder& m, int sides, int rings) {
     constexpr float kHeight = 0.9f;
     m.transform.scale = Vec3(kHeight);
     m.smooth = true;
-    AddShell(m, 14, 10);
+    AddShell(m, sides, rings);
     m.Recolor([](Vec3 position, Vec3, Color) {
         const float up = position.y / kHeight;
         const Color body = Lerp(Color::Hex(0x3548b8), Color::Hex(0x22c4cc), SmoothStep(0, 0.5f, up));
         return Glowing(Lerp(body, Color::Hex(0xd8fff0), SmoothStep(0.55f, 1.1f, up)), 0.35f);
     });
+}
+
+/// Its spots are too small to see from where this is used.
+void DrawFarEgg(MeshBuilder& m) { DrawEggShell(m, 8, 6); }
+
+void DrawEgg(MeshBuilder& m) {
+    DrawEggShell(m, 14, 10);
 
     SeededRandom random(3);
     for (int row = 0; row < 4; ++row) {
@@ -168,6 +175,7 @@ void DrawKey(MeshBuilder& m) {
 }  // namespace
 
 const MeshPtr& Egg() { return Shared<DrawEgg>(); }
+const MeshPtr& FarEgg() { return Shared<DrawFarEgg>(); }
 const MeshPtr& EggBed() { return Shared<DrawEggBed>(); }
 const MeshPtr& Coin() { return Shared<DrawCoin>(); }
 const MeshPtr& FarCoin() { return Shared<DrawFarCoin>(); }

@@ -33,17 +33,18 @@ void Hut(Sketch& s) {
     s.color = kPaleTimber;
     s.Lathe({{kRadius + 0.2f, -1}, {kRadius, eaves}}, 9, Ends::Open);
     s.color = kTimber;
-    for (int post = 0; post < 6; ++post) {
+    for (int post = 0; post < 6 && !s.far; ++post) {
         const Vec3 foot = OnCircle(post * 60.0f + 4, kRadius + 0.1f);
         s.Pole(foot - kUp, foot + kUp * eaves, 0.36f, 0.3f, 3);
     }
-    Thatch(s, kRadius + 1.7f, {eaves - 0.2f, top}, s.Pick({Color::Hex(0xdcae55), Color::Hex(0xb9583a)}), 3);
+    Thatch(s, kRadius + 1.7f, {eaves - 0.2f, top}, s.Pick({Color::Hex(0xdcae55), Color::Hex(0xb9583a)}), s.far ? 1 : 3);
     s.Mottle(0.08f);
 
     s.color = Color::Hex(0x2a1a18);
     s.transform.position = kForward * (kRadius - 0.1f);
     s.Extrude({{-1.2f, -0.5f}, {1.2f, -0.5f}, {1.2f, 2}, {0, 3}, {-1.2f, 2}}, 0.8f);
     s.transform = {};
+    if (s.far) return;
     s.color = kIvory;
     for (float side : {-1.0f, 1.0f}) {
         s.Tube({{Vec3(0, top - 1, 0), 0.32f},
@@ -59,12 +60,13 @@ void Lookout(Sketch& s) {
     s.color = kTimber;
     for (int leg = 0; leg < 4; ++leg) {
         const float angle = 45 + leg * 90.0f;
-        s.Pole(OnCircle(angle, 3.8f) - kUp, OnCircle(angle, 2.2f) + kUp * kEaves, 0.4f, 0.24f);
-        s.Pole(OnCircle(angle, 3.5f) + kUp * 2.0f, OnCircle(angle + 90, 2.8f) + kUp * 9.0f, 0.18f, 0.18f, 3);
+        s.Pole(OnCircle(angle, 3.8f) - kUp, OnCircle(angle, 2.2f) + kUp * kEaves, 0.4f, 0.24f, s.far ? 3 : 4);
+        if (!s.far)
+            s.Pole(OnCircle(angle, 3.5f) + kUp * 2.0f, OnCircle(angle + 90, 2.8f) + kUp * 9.0f, 0.18f, 0.18f, 3);
     }
     s.color = kPaleTimber;
     s.Lathe({{3, kDeck - 0.4f}, {3.5f, kDeck + 1.2f}}, 8);
-    Thatch(s, 4.3f, {kEaves, kEaves + 3.4f}, Color::Hex(0xb9583a), 2);
+    Thatch(s, 4.3f, {kEaves, kEaves + 3.4f}, Color::Hex(0xb9583a), s.far ? 1 : 2);
     s.Mottle(0.08f);
 }
 
@@ -74,10 +76,13 @@ void Fence(Sketch& s) {
         const Vec3 foot{i - (kStakes - 1) / 2.0f, -0.8f, 0};
         const float lean = s.random.Between(-0.25f, 0.25f);
         const Vec3 shoulder = foot + Vec3(lean, s.random.Between(3.1f, 3.9f), 0.3f);
-        s.Tube({{{foot, kTimber.Shaded(0.7f)}, 0.4f},
-                {{shoulder, kTimber}, 0.36f},
-                {{shoulder + kUp, kPaleTimber.Shaded(1.2f)}, 0}},
-               3, Ends::Open, kForward);
+        const MeshBuilder::Joint point{{shoulder + kUp, kPaleTimber.Shaded(1.2f)}, 0};
+        if (s.far) {
+            // A single taper from foot to point.
+            s.Tube({{{foot, kTimber.Shaded(0.7f)}, 0.4f}, point}, 3, Ends::Open, kForward);
+            continue;
+        }
+        s.Tube({{{foot, kTimber.Shaded(0.7f)}, 0.4f}, {{shoulder, kTimber}, 0.36f}, point}, 3, Ends::Open, kForward);
     }
     s.color = kPaleTimber;
     s.Pole({-3.6f, 1.5f, -0.2f}, {3.6f, 1.7f, -0.2f}, 0.2f, 0.2f, 3);

@@ -54,16 +54,18 @@ void Skull(Sketch& s) {
             {Vec3(0, 0.85f, 1.4f), 0.72f, 0.7f},
             {Vec3(0, 0.85f, 3), 0.55f, 0.7f},
             {Vec3(0, 0.7f, 3.4f), 0.25f}},
-           6);
+           s.far ? 4 : 6);
     const auto half = s.Here();
-    s.Tube({{Vec3(0.7f, 1.7f, -0.7f), 0.42f}, {Vec3(1.3f, 2.4f, -1.9f), 0.3f}, {Vec3(1.2f, 3.5f, -2.9f), 0}}, 4,
-           Ends::Open);
-    s.Pole({0.95f, 0.3f, -0.6f}, {0.4f, -0.05f, 3}, 0.35f, 0.2f);
-    for (float z : {1.5f, 2.1f, 2.7f}) s.Pole({0.48f, 0.75f, z}, {0.52f, 0, z + 0.1f}, 0.16f, 0, 3);
+    s.Tube({{Vec3(0.7f, 1.7f, -0.7f), 0.42f}, {Vec3(1.3f, 2.4f, -1.9f), 0.3f}, {Vec3(1.2f, 3.5f, -2.9f), 0}},
+           s.far ? 3 : 4, Ends::Open);
+    s.Pole({0.95f, 0.3f, -0.6f}, {0.4f, -0.05f, 3}, 0.35f, 0.2f, s.far ? 3 : 4);
+    for (float z : {1.5f, 2.1f, 2.7f}) {
+        if (!s.far) s.Pole({0.48f, 0.75f, z}, {0.52f, 0, z + 0.1f}, 0.16f, 0, 3);
+    }
     s.Fade(kOldBone, kBleachedBone, {0, 1.8f});
     s.color = Color::Hex(0x3a2622);
-    s.Ellipsoid({0.78f, 1.4f, 0.45f}, {0.36f, 0.36f, 0.52f}, 5, 3);
-    s.Ellipsoid({0.24f, 1.1f, 2.85f}, {0.14f, 0.14f, 0.26f}, 4, 2);
+    s.Ellipsoid({0.78f, 1.4f, 0.45f}, {0.36f, 0.36f, 0.52f}, s.far ? 4 : 5, s.far ? 2 : 3);
+    if (!s.far) s.Ellipsoid({0.24f, 1.1f, 2.85f}, {0.14f, 0.14f, 0.26f}, 4, 2);
     s.MirrorX(half);
 }
 
@@ -73,16 +75,20 @@ void Ribs(Sketch& s) {
     for (int pair = 0; pair < kPairs; ++pair) {
         const float size = 0.55f + 0.45f * std::sin(kPi * (pair + 1.2f) / (kPairs + 1));
         const auto at = [&](float x, float y) { return Vec3(x * size, y * size, 5.5f - 2.2f * pair); };
-        s.Tube({{at(0, 6), 0.3f}, {at(2.6f, 5.6f), 0.36f}, {at(4.1f, 3.2f), 0.32f}, {at(3.5f, -1), 0.14f}}, 3,
-               Ends::Open, kForward);
+        if (s.far) {
+            s.Tube({{at(0, 6), 0.3f}, {at(3.6f, 4.8f), 0.34f}, {at(3.5f, -1), 0.14f}}, 3, Ends::Open, kForward);
+        } else {
+            s.Tube({{at(0, 6), 0.3f}, {at(2.6f, 5.6f), 0.36f}, {at(4.1f, 3.2f), 0.32f}, {at(3.5f, -1), 0.14f}}, 3,
+                   Ends::Open, kForward);
+        }
         spine.push_back({at(0, 6), 0.5f});
     }
     s.MirrorX();
-    for (std::size_t i = 1; i < spine.size(); ++i)
+    for (std::size_t i = 1; i < spine.size() && !s.far; ++i)
         s.Pole(spine[i].center.position, spine[i].center.position + Vec3(0, 1.7f, -0.6f), 0.4f, 0, 3);
     spine.push_back({Vec3(0.8f, 1.2f, -9), 0.4f});
     spine.push_back({Vec3(3, -0.1f, -14), 0.15f});
-    s.Tube(spine, 4, Ends::Open);
+    s.Tube(spine, s.far ? 3 : 4, Ends::Open);
     s.Fade(kOldBone, kBleachedBone, {0, 4});
 }
 

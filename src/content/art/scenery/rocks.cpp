@@ -47,8 +47,11 @@ void Cover(Sketch& s, Color cover, float minUpness) {
 
 void Boulder(Sketch& s, Color foot, Color top) {
     const Vec3 radii = s.Pick<Vec3>({{1.7f, 1.9f, 1.5f}, {2.5f, 1.4f, 1.8f}, {2.0f, 1.7f, 2.1f}});
-    s.Lump(kUp * 0.5f, radii);
-    if (!s.far) {
+    if (s.far) {
+        // One lump over the room that the three take, so that the rock keeps its breadth.
+        s.Lump(kUp * 0.5f + radii * Vec3(0.25f, 0, -0.18f), radii * Vec3(1.25f, 1, 1.18f));
+    } else {
+        s.Lump(kUp * 0.5f, radii);
         s.Lump({radii.x, 0, 0.8f}, radii * 0.5f);
         s.Lump({-0.9f, 0, -radii.z}, radii * 0.36f);
     }
