@@ -200,6 +200,34 @@ TEST_F(StoryPlay, AnEndingPaysAndNamesItsSkinOnlyTheFirstTime) {
     }
 }
 
+TEST_F(StoryPlay, TheHatchingShowsTheMotherAndEveryHatchlingFromAboveTheNest) {
+    Choose(0, 0, 0);
+    Begin(6);
+    RushUntil([this] { return Shows("Five pairs of eyes"); });
+    const Camera& camera = *Camera::Main();
+    const Vec3 nest = Story().PlacePos("nest");
+    const auto hatchlings = ObjectsNamed("Your Hatchling");
+    ASSERT_EQ(hatchlings.size(), 5u);
+    const auto onScreen = [&](Vec3 point) {
+        const Vec3 pixel = camera.WorldToScreen(point);
+        const Vec2 size = camera.PixelSize();
+        return pixel.z > 0 && pixel.x > 0 && pixel.x < size.x && pixel.y > 0.15f * size.y && pixel.y < 0.85f * size.y;
+    };
+    for (int sample = 0; sample < 8; ++sample) {
+        Seconds(0.5);
+        const Vec3 eye = camera.Owner().Position();
+        EXPECT_GT(eye.y - nest.y, 8) << "above the rim, not among its branches";
+        const Vec3 mother = Dragon().Center();
+        EXPECT_TRUE(onScreen(mother));
+        for (const Object* hatchling : hatchlings) {
+            const Vec3 body = hatchling->Position() + kUp * 0.4f;
+            EXPECT_TRUE(onScreen(body)) << hatchling->Name();
+            // Her body does not stand between the eye and any of them.
+            EXPECT_GT(Distance(ClosestOnSegment(mother, eye, body), mother), Dragon().Radius()) << hatchling->Name();
+        }
+    }
+}
+
 TEST_F(StoryPlay, WithAllOfKaelsMemoriesTheEndingPointsToHisPeak) {
     for (const StoryData::Quest& quest : StoryData::SideQuests()) StoryProgress::RecordSideDone(quest.id);
     for (int orb = 0; orb < std::ssize(StoryData::Secrets()); ++orb) StoryData::RecordSecret(orb);

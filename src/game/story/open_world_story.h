@@ -174,7 +174,14 @@ private:
     static const StoryData::Ending& EndingOf(const Step& step);
     void Hatch(const Track& track);
     void PlayEnding(const StoryData::Ending& reached);
-    void PlayEndingCutscene(Vec3 at, float seconds) const;
+    /// How an ending's scene is seen: from where about the player it starts, in degrees from behind her, and its close
+    /// shots, which take turns with wider ones.
+    struct Framing {
+        float yaw = 0;
+        float closePitch = 14;
+        float closeDistance = 13;
+    };
+    void PlayEndingCutscene(Vec3 at, float seconds, Framing framing) const;
     void AddEndingGuest(Object* guest);
     void AddSpiritGlow(Object& guest) const;
 

@@ -10,6 +10,8 @@ constexpr const char* kGroupName = "Ashka's Hatchlings";
 constexpr float kCircleRadius = 4.5f;
 constexpr float kScale = 0.25f;
 
+float AngleOf(float hatchling) { return 360.0f * hatchling / std::ssize(JournalData::kHatchlings); }
+
 }  // namespace
 
 Object* CreateHatchlings(const Object* hatchlingTemplate, Vec3 nest, const TerrainList& terrains, int skip) {
@@ -18,7 +20,7 @@ Object* CreateHatchlings(const Object* hatchlingTemplate, Vec3 nest, const Terra
     const int count = std::ssize(JournalData::kHatchlings);
     for (int i = 0; i < count; ++i) {
         if (i == skip) continue;
-        const Vec3 outwards = OnCircle(360.0f * i / count, kCircleRadius);
+        const Vec3 outwards = OnCircle(AngleOf(i), kCircleRadius);
         SpawnCopy(hatchlingTemplate, {.name = std::string("Your Hatchling ") + JournalData::kHatchlings[i],
                                       .position = OpenWorldPlacement::OnGround(terrains, nest + outwards),
                                       .rotation = LookRotation(-outwards),
@@ -29,5 +31,7 @@ Object* CreateHatchlings(const Object* hatchlingTemplate, Vec3 nest, const Terra
     }
     return &group;
 }
+
+float HatchlingYaw(float hatchling) { return YawOf(OnCircle(AngleOf(hatchling), 1)); }
 
 }  // namespace vandrel

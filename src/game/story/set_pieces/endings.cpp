@@ -21,6 +21,12 @@ constexpr float kSceneLeadIn = 2;
 constexpr float kSceneTail = 6;
 constexpr float kLongestShot = 7;
 constexpr float kGuestStay = 60;
+/// The hatching is seen from above the nest's rim and in front of the mother, so that her body hides no hatchling. Its
+/// first shot swings round to her face from this many degrees behind her.
+constexpr float kFacingHer = 155;
+constexpr float kOverTheNestPitch = 45;
+constexpr float kOverTheNestDistance = 18;
+constexpr float kStepOut = 2;  ///< Metres from the nest's middle.
 constexpr float kEndingBanner = 6;
 
 constexpr Vec3 kChiefFromNest{14, 0, 10};
@@ -49,13 +55,21 @@ void OpenWorldStory::Hatch(const Track& track) {
     for (Object* egg : std::exchange(nestEggs, {})) egg->Destroy();
     CreateHatchlings(hatchlingTemplate, nest, terrains);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Hatch);
+    // She steps out between two of her brood, facing the camera, so that her wings hide none of those behind her.
+    if (player) {
+        const float ahead = HatchlingYaw(0.5f);
+        player->Teleport(OpenWorldPlacement::OnGround(terrains, nest + YawDirection(ahead) * kStepOut));
+        player->Owner().SetRotation(Euler(0, ahead));
+        player->Land();
+    }
 
     float seconds = kSceneLeadIn;
     for (const Step& step : std::span(track.quest->steps).subspan(track.step + 1)) {
         seconds += StoryDialogue::Seconds(step.lines);
         if (step.kind == StoryData::Kind::Ending) seconds += StoryDialogue::Seconds(EndingOf(step).lines) + kSceneTail;
     }
-    PlayEndingCutscene(nest, seconds);
+    PlayEndingCutscene(nest, seconds,
+                       {.yaw = kFacingHer, .closePitch = kOverTheNestPitch, .closeDistance = kOverTheNestDistance});
 }
 
 void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
@@ -76,7 +90,7 @@ void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
         AddEndingGuest(kael);
         if (kael) AddSpiritGlow(*kael);
         if (!StoryCinematic::Playing()) {
-            PlayEndingCutscene(peak + kKaelFromPeak / 2.0f, kSceneLeadIn + StoryDialogue::Seconds(reached.lines));
+            PlayEndingCutscene(peak + kKaelFromPeak / 2.0f, kSceneLeadIn + StoryDialogue::Seconds(reached.lines), {});
         }
     } else {
         dialogue.Say(HintOfKael());
@@ -88,15 +102,15 @@ void OpenWorldStory::PlayEnding(const StoryData::Ending& reached) {
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Secret);
 }
 
-void OpenWorldStory::PlayEndingCutscene(Vec3 at, float seconds) const {
+void OpenWorldStory::PlayEndingCutscene(Vec3 at, float seconds, Framing framing) const {
     std::vector<StoryCinematic::Shot> shots;
-    for (float yaw = PlayerYaw(); seconds > 0; seconds -= kLongestShot, yaw += 70) {
-        const bool close = shots.size() % 2 == 0;
+    for (float yaw = PlayerYaw() + framing.yaw; seconds > 0; seconds -= kLongestShot, yaw += 70) {
+        const bool near = shots.size() % 2 == 0;
         shots.push_back({.focus = at + kUp * 2.0f,
                          .yawFrom = yaw,
                          .yawTo = yaw + 50,
-                         .pitch = close ? 14.0f : 26.0f,
-                         .distance = close ? 13.0f : 34.0f,
+                         .pitch = near ? framing.closePitch : 26.0f,
+                         .distance = near ? framing.closeDistance : 34.0f,
                          .seconds = std::min(seconds, kLongestShot)});
     }
     StoryCinematic::Play(std::move(shots));
