@@ -45,7 +45,7 @@ void HoveringMeshRenderer::Submit(DrawList& list) {
     const float seconds = TimeAt(Position());
     const Vec3 toEye = Inverse(Owner().Rotation()) * (list.GetView().eye - Position());
     const float yaw = swing ? YawOf(toEye) + *swing * Sway(kSwingPace * seconds) : spin * seconds;
-    const Transform motion{kUp * (bob * Sway(seconds)), YawRotation(yaw)};
+    const Transform motion{kUp * (bob * Sway(seconds)), YawRotation(yaw), Vec3(ShrinkAt(sighting.distance))};
     list.Add(sighting, shape, material, {Owner().World() * motion, DrawColor()});
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/quality.h"
@@ -35,11 +36,18 @@ const MeshPtr& MeshRenderer::MeshAt(float distance) const {
     return *chosen;
 }
 
+float MeshRenderer::ShrinkAt(float distance) const {
+    const float reach = drawDistance * Quality::Settings().lodBias;
+    return std::isinf(reach) ? 1 : InverseLerp(reach, reach * (1 - kShrinkShare), distance);
+}
+
 void MeshRenderer::Submit(DrawList& list) {
     const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
     if (!sighting) return;
     if (const MeshPtr& shape = MeshAt(sighting.distance)) {
-        list.Add(sighting, shape, material, {Owner().World(), DrawColor()});
+        Transform world = Owner().World();
+        world.scale *= ShrinkAt(sighting.distance);
+        list.Add(sighting, shape, material, {world, DrawColor()});
     }
 }
 

@@ -52,8 +52,13 @@ public:
     void Submit(DrawList& list) override;
 
 protected:
+    /// The last share of the draw distance, over which the mesh shrinks away instead of vanishing at once.
+    static constexpr float kShrinkShare = 0.15f;
+
     /// Null when nothing is drawn at that distance.
     const MeshPtr& MeshAt(float distance) const;
+    /// What the mesh's scale is multiplied by at that distance: 1 until the last share of the draw distance.
+    float ShrinkAt(float distance) const;
 };
 
 /// A mesh that follows bone objects, one for each of its bind poses.

@@ -87,6 +87,19 @@ TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
     EXPECT_EQ(Graphics::Stats().vertices, 3 * static_cast<int>(cube->vertices.size()));
 }
 
+TEST_F(GraphicsTest, AMeshShrinksAwayOverTheLastOfItsDrawDistanceInsteadOfVanishingAtOnce) {
+    Quality::Settings().antialiasing = false;
+    auto& block = Place<MeshRenderer>(Vec3(0, 0, 100), Cube(20), Plain(kRed));
+    const Vec3 nearEdge{8.5f, 0, 90};
+    EXPECT_EQ(PixelAt(nearEdge), Pack(kRed));
+    // 90 m from the eye, two thirds of the way through the last 15 m of its 100.
+    block.drawDistance = 100;
+    EXPECT_EQ(PixelAt({0, 0, 90}), Pack(kRed));
+    EXPECT_EQ(PixelAt(nearEdge), Pack(kBlack));
+    block.drawDistance = 110;
+    EXPECT_EQ(PixelAt(nearEdge), Pack(kRed));
+}
+
 TEST_F(GraphicsTest, SkinFollowsItsBonesWithOrWithoutDrawing) {
     MeshBuilder builder;
     builder.Box({0, 3, 0}, Vec3(2));
