@@ -39,6 +39,7 @@ inline void ReportFrames(benchmark::State& state, const FrameMeasurement& frames
     state.counters["triangles"] = frames.triangles;
     state.counters["vertices"] = frames.vertices;
     state.counters["drawCalls"] = frames.drawCalls;
+    state.counters["firstDraws"] = frames.firstDraws;
 }
 
 /// Shows how long `work` takes, once.

@@ -50,6 +50,8 @@ struct FrameMeasurement {
     int triangles = 0;
     int vertices = 0;
     int drawCalls = 0;
+    /// Of all frames: draws that made the driver build code (FrameStats::firstDraws).
+    int firstDraws = 0;
     int objects = 0;
     double rssMiB = 0;
 };

@@ -82,6 +82,7 @@ FrameMeasurement Playtest::Measure(double seconds, bool draw, const Action& fram
             result.triangles = std::max(result.triangles, Graphics::Stats().triangles);
             result.vertices = std::max(result.vertices, Graphics::Stats().vertices);
             result.drawCalls = std::max(result.drawCalls, Graphics::Stats().drawCalls);
+            result.firstDraws += Graphics::Stats().firstDraws;
         }
         time = std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
     }

@@ -35,6 +35,9 @@ struct FrameStats {
     int vertices = 0;
     int drawCalls = 0;
     int overlayDrawCalls = 0;
+    /// Draws that asked the driver for code it had not yet built in this context (see DrawVariant), which can cost a
+    /// frame tens of milliseconds. Each scene load and quality readies what the scene can ask for, so this stays 0.
+    int firstDraws = 0;
 };
 
 /// Draws frames into the current OpenGL ES 3 context. Runtime owns that context and calls these.

@@ -22,6 +22,8 @@ bool StillMeshAcross(Vec3 from, Vec3 to) {
     });
 }
 
+void Renderer::AddLooks(LookList& looks) const { looks.Add(material); }
+
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Owner().World()) : Bounds{}; }
 
 const MeshPtr& MeshRenderer::MeshAt(float distance) const {

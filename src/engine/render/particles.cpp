@@ -52,6 +52,12 @@ Vec3 Wander(const Particle& particle) {
     return glm::sin(Vec3(2.1f, 1.7f, 2.6f) * particle.age + Vec3(1, 2.3f, 3.7f) * seed + 0.3f * particle.position.y);
 }
 
+Look LookOf(const Material& material, const ParticleSettings& settings) {
+    Look look{AsSprite(material), settings.atInfinity ? Stage::Backdrop : Stage::Opaque};
+    if (!material.texture) look.material.texture = SoftDot();
+    return look;
+}
+
 }  // namespace
 
 void ParticleSystem::Play() {
@@ -218,9 +224,13 @@ void ParticleSystem::Submit(DrawList& list) {
                   (axes[0] * heading.x + axes[1] * heading.y) * (half + streak), color);
     }
 
-    Batch batch{nullptr, &mesh, AsSprite(material), settings.atInfinity ? Stage::Backdrop : Stage::Opaque};
-    if (!material.texture) batch.material.texture = SoftDot();
-    list.AddSingle(sighting, std::move(batch), {.color = DrawColor()});
+    const Look look = LookOf(material, settings);
+    list.AddSingle(sighting, {nullptr, &mesh, look.material, look.stage}, {.color = DrawColor()});
+}
+
+void ParticleSystem::AddLooks(LookList& looks) const {
+    const Look look = LookOf(material, settings);
+    looks.Add(look.material, look.stage);
 }
 
 }  // namespace vandrel

@@ -106,6 +106,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void AddLooks(LookList& looks) const override;
 
     /// After whatever moves the emitter.
     static constexpr int kOrder = 1000;

@@ -11,6 +11,7 @@
 namespace vandrel {
 
 class DrawList;
+class LookList;
 struct Outline;
 
 /// Something that cameras draw while it is active and enabled. Its fields are read live.
@@ -24,6 +25,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Adds what it shows to a camera's picture.
     virtual void Submit(DrawList& list) = 0;
+    /// Adds every look that Submit may draw it with, whether it shows now or not.
+    virtual void AddLooks(LookList& looks) const;
 
 protected:
     Color DrawColor() const { return tint.value_or(material.color); }
@@ -78,6 +81,7 @@ public:
     /// Of the pose that the bones are in now.
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void AddLooks(LookList& looks) const override;
 
 private:
     /// The box about each bone's vertices, in that bone's space.
@@ -109,6 +113,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void AddLooks(LookList& looks) const override;
 
 private:
     std::vector<Vec3> WorldPoints() const;
@@ -128,6 +133,7 @@ public:
     void Clear() { marks->clear(); }
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void AddLooks(LookList& looks) const override;
 
     /// After whatever moves the object.
     static constexpr int kOrder = 1000;

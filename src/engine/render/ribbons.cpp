@@ -81,6 +81,8 @@ void LineRenderer::Submit(DrawList& list) {
     list.AddSingle(sighting, {nullptr, &mesh, AsSprite(material)}, {.color = DrawColor()});
 }
 
+void LineRenderer::AddLooks(LookList& looks) const { looks.Add(AsSprite(material)); }
+
 void TrailRenderer::OnLateUpdate() {
     std::vector<Mark>& trail = *marks;
     const float now = Time::Now();
@@ -119,5 +121,7 @@ void TrailRenderer::Submit(DrawList& list) {
     AddRibbon(mesh, stretch, list.GetView().eye);
     list.AddSingle(sighting, {nullptr, &mesh, AsSprite(material)}, {.color = DrawColor()});
 }
+
+void TrailRenderer::AddLooks(LookList& looks) const { looks.Add(AsSprite(material)); }
 
 }  // namespace vandrel

@@ -71,6 +71,8 @@ float SurfaceHeight(const std::vector<Terrain*>& terrains, Vec3 point) {
 }
 
 /// Drapes a soft patch over the ground below a body. It grows and pales as the body rises.
+Material BlobShadowLook() { return AsSprite({.texture = SoftDot(), .lit = false}); }
+
 void AddBlobShadow(DrawList& list, Vec3 body, float radius, int layer) {
     constexpr int kSide = 5;
     constexpr float kSightDistance = 250;
@@ -95,8 +97,7 @@ void AddBlobShadow(DrawList& list, Vec3 body, float radius, int layer) {
         bounds.Add(point);
     }
     JoinGrid(patch, 0, kSide);
-    const Material look = AsSprite({.texture = SoftDot(), .lit = false});
-    list.AddSingle(list.Sight(bounds, layer, false), {nullptr, &patch, look, Stage::Decal},
+    list.AddSingle(list.Sight(bounds, layer, false), {nullptr, &patch, BlobShadowLook(), Stage::Decal},
                    {.color = kShade.WithAlpha(kShade.a * (1 - rise))});
 }
 
@@ -176,6 +177,11 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
     }
     list.AddSingle(sighting, {.transient = &posed, .material = material, .transientShape = posedShape},
                    {.color = DrawColor()});
+}
+
+void SkinnedMeshRenderer::AddLooks(LookList& looks) const {
+    MeshRenderer::AddLooks(looks);
+    if (blobShadowRadius > 0) looks.Add(BlobShadowLook(), Stage::Decal);
 }
 
 }  // namespace vandrel

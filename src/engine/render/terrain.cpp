@@ -52,4 +52,10 @@ void Terrain::Submit(DrawList& list) {
     (*scatterGrid)->Submit(*this, list);
 }
 
+void Terrain::AddLooks(LookList& looks) const {
+    TerrainChunks::AddLooks(looks);
+    if (!scatter) return;
+    for (const Scatter& kind : *scatter) looks.Add(kind.material);
+}
+
 }  // namespace vandrel

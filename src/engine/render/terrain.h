@@ -11,6 +11,7 @@
 namespace vandrel {
 
 class DrawList;
+class LookList;
 class ScatterGrid;
 class TerrainChunks;
 
@@ -87,6 +88,8 @@ public:
 
     /// Adds the ground and its scatter to a camera's picture.
     void Submit(DrawList& list);
+    /// Adds every look that Submit may draw it with.
+    void AddLooks(LookList& looks) const;
 
 private:
     std::shared_ptr<const HeightField> heights;

@@ -44,6 +44,7 @@ public:
     int Width() const { return bitmap.width; }
     int Height() const { return bitmap.height; }
     bool IsTarget() const { return isTarget; }
+    const TextureSettings& Settings() const { return settings; }
     /// Empty for a camera's target.
     const Bitmap& Pixels() const { return bitmap; }
     /// The pixels, to be changed before the next frame is drawn.

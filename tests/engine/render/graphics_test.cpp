@@ -328,6 +328,52 @@ TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
     EXPECT_EQ(PixelAt({12, 0, 60}), Pack(kRed));
 }
 
+// The driver builds its code for a mix of shader, state, picture and texture when a draw first asks for it, which on a
+// first run costs a frame up to 100 ms. A load readies all that its scene may ask for: hidden things, particles yet
+// to be emitted, lamps yet to be lit, targets yet to be drawn into, at the quality in force and at the next one.
+TEST_F(GraphicsTest, WhatALoadReadiesIsAllThatItsSceneLaterAsksFor) {
+    Capture();
+    Ref<ParticleSystem> sparks;
+    Ref<Object> hidden;
+    Ref<Light> lamp;
+    Ref<Camera> portrait;
+    LoadScene("Looks", [&] {
+        Place<Camera>({});
+        Place<Light>({}).Owner().SetRotation(Euler(45, 90));
+        const TexturePtr stripes = Texture::Create(Bitmap(4, 3), {.repeat = true});
+        Place<MeshRenderer>(Vec3(0, 0, 10), Cube(2), Material{.texture = stripes, .gloss = 0.5f});
+        hidden = Place<MeshRenderer>(Vec3(3, 0, 10), Cube(2), Material{.blend = Material::Blend::Alpha}).Owner();
+        hidden->SetActive(false);
+        sparks = Place<ParticleSystem>(Vec3(0, 0, 8), ParticleSettings{.rate = 0},
+                                       Material{.blend = Material::Blend::Additive, .lit = false});
+        lamp = Place<Light>({0, 0, 8});
+        lamp->kind = Light::Kind::Point;
+        lamp->SetEnabled(false);
+        portrait = Place<Camera>({0, 0, 2});
+        portrait->target = Texture::CreateTarget(64, 64);
+        portrait->SetEnabled(false);
+    });
+    Capture();
+
+    const auto firstDraws = [&] {
+        Capture();
+        return Graphics::Stats().firstDraws;
+    };
+    sparks->Emit({.position = {0, 0, 9}, .size = 3});
+    hidden->SetActive(true);
+    lamp->SetEnabled(true);
+    portrait->Render();
+    EXPECT_EQ(firstDraws(), 0);
+    Quality::SetLevel(Quality::Level() == Quality::kHigh ? Quality::kLow : Quality::kHigh);
+    portrait->Render();
+    EXPECT_EQ(firstDraws(), 0);
+
+    // What the load could not know of is counted.
+    Place<MeshRenderer>(Vec3(0, 2, 10), Cube(1), Material{.texture = Texture::Create(Bitmap(3, 3)), .lit = false});
+    EXPECT_GT(firstDraws(), 0);
+    EXPECT_EQ(firstDraws(), 0);
+}
+
 TEST_F(GraphicsTest, TheOverlayShowsTargetsAndEditedTexturesWithinItsClip) {
     camera->background = kBlue;
     Place<MeshRenderer>(Vec3(0, -98, 10), Cube(4), Plain(kRed));

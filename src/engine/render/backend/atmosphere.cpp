@@ -57,6 +57,8 @@ MeshPtr MakeSea() {
 }
 
 /// A disc with a soft edge, in a halo.
+Material SunLook() { return AsSprite({.lit = false}); }
+
 void AddSun(const Sky& sky, const Atmosphere& air, DrawList& list) {
     constexpr float kRadii[] = {0, 0.85f, 1.05f, 1.5f, 2.4f, 4, 7};
     const Color disc = Lerp(Color::Hex(0xfffdf0), Color::Hex(0xffe9a8), air.sunset);
@@ -68,8 +70,7 @@ void AddSun(const Sky& sky, const Atmosphere& air, DrawList& list) {
                       .color = Pack(disc.WithAlpha(radius < 1 ? 1 : halo))};
     });
     const Transform place{list.GetView().eye, FromToRotation(kUp, air.toSun), Vec3(list.GetView().farPlane)};
-    list.AddSingle(kInTheSky, {nullptr, &mesh, AsSprite({.lit = false}), Stage::Backdrop},
-                   {place, kWhite.WithAlpha(air.sunShown)});
+    list.AddSingle(kInTheSky, {nullptr, &mesh, SunLook(), Stage::Backdrop}, {place, kWhite.WithAlpha(air.sunShown)});
 }
 
 }  // namespace
@@ -110,6 +111,13 @@ void Backdrop::Submit(const Sky& sky, const Atmosphere& air, DrawList& list) con
     AddClouds(sky, air, list);
 }
 
+void Backdrop::AddLooks(LookList& looks) const {
+    looks.Add(SunLook(), Stage::Backdrop);
+    looks.Add(CloudLook(), Stage::Backdrop);
+}
+
+Material Backdrop::CloudLook() const { return AsSprite({.texture = clouds, .lit = false}); }
+
 void Backdrop::AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) const {
     constexpr float kGoldenAngle = 137.508f;
     const View& view = list.GetView();
@@ -136,8 +144,7 @@ void Backdrop::AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) 
                   facing * kUp * (halfWidth / kCloudAspect), color.WithAlpha(alpha),
                   {{0, row / kCloudShapes}, {1, (row + 1) / kCloudShapes}});
     }
-    list.AddSingle(kInTheSky, {nullptr, &mesh, AsSprite({.texture = clouds, .lit = false}), Stage::Backdrop},
-                   {{view.eye, {}, Vec3(view.farPlane)}});
+    list.AddSingle(kInTheSky, {nullptr, &mesh, CloudLook(), Stage::Backdrop}, {{view.eye, {}, Vec3(view.farPlane)}});
 }
 
 }  // namespace vandrel

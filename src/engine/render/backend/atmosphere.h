@@ -35,6 +35,8 @@ public:
 
     /// Adds the sun and the clouds.
     void Submit(const Sky& sky, const Atmosphere& air, DrawList& list) const;
+    /// Of the sun and the clouds.
+    void AddLooks(LookList& looks) const;
 
     /// A sphere of radius 1.
     const MeshPtr dome;
@@ -44,6 +46,7 @@ public:
 
 private:
     void AddClouds(const Sky& sky, const Atmosphere& air, DrawList& list) const;
+    Material CloudLook() const;
 
     TexturePtr clouds;
 };

@@ -29,6 +29,15 @@ void SubmitAll(DrawList& list) {
 
 }  // namespace
 
+void LookList::Add(const Material& material, Stage stage) {
+    looks.push_back({material, stage == Stage::Opaque ? StageOf(material) : stage});
+}
+
+void LookList::AddScene() {
+    for (const Terrain* terrain : FindAll<Terrain>(Inactive::Include)) terrain->AddLooks(*this);
+    for (const Renderer* renderer : FindAll<Renderer>(Inactive::Include)) renderer->AddLooks(*this);
+}
+
 void DrawList::Begin(const View& pictureView, std::optional<ShadowVolume> shadowVolume) {
     view = pictureView;
     shadows = shadowVolume;

@@ -51,6 +51,26 @@ struct Batch {
     std::vector<Instance> instances;
 };
 
+/// A material that something may be drawn with, and where in the order: what a picture may ask of the shaders.
+struct Look {
+    Material material;
+    Stage stage = Stage::Opaque;
+};
+
+/// The looks that a scene may draw with, gathered so that shaders can be readied before they are needed.
+class LookList {
+public:
+    /// Opaque stands for the stage that the material itself asks for, as with DrawList::Add.
+    void Add(const Material& material, Stage stage = Stage::Opaque);
+    /// Of every renderer and terrain in the scene, hidden ones too.
+    void AddScene();
+
+    const std::vector<Look>& All() const { return looks; }
+
+private:
+    std::vector<Look> looks;
+};
+
 /// Gathers, culls and batches what one camera draws. It knows nothing of GL.
 class DrawList {
 public:

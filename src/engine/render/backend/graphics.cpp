@@ -16,6 +16,17 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 
+/// What the shaders were last readied for: a scene, and the settings that choose among them.
+struct Readiness {
+    int load = -1;
+    int level = -1;
+    bool shadows = false;
+    bool softShadows = false;
+    bool antialiasing = false;
+
+    bool operator==(const Readiness&) const = default;
+};
+
 /// Everything that lives in the GL context.
 struct Context {
     FrameStats stats;
@@ -24,6 +35,11 @@ struct Context {
     OverlayPass overlayPass{resources, stats};
     SmoothingPass smoothingPass;
     Int2 frameSize{};
+    Readiness readiness;
+    /// Stands in for every camera's target, whose format it shares.
+    GlTexture targetTexture;
+    std::optional<Surface> targetStandIn;
+    ListenerId onLoad = ListenerId::None;
 };
 
 // Not destroyed with the statics: by then the GL context may be gone.
@@ -47,13 +63,51 @@ std::vector<Camera*> RunningCameras() {
     return cameras;
 }
 
+bool TargetsMultisampled() { return Quality::Level() > Quality::kLow; }
+
+Int2 ScreenSize() { return glm::max(Int2(App::ScreenWidth(), App::ScreenHeight()), 1); }
+
+Destination ScreenDestination(Int2 size) {
+    if (!Quality::Settings().antialiasing) return {kWindow, PictureKind::Window};
+    return {context->smoothingPass.Input(size), PictureKind::Plain};
+}
+
 void DrawOnScreen(const Camera* camera, Int2 size) {
     if (!camera) return BeginPicture(kWindow, size, kBlack);
-    if (!Quality::Settings().antialiasing) return context->scenePass.Draw(*camera, kWindow);
-    context->scenePass.Draw(*camera, context->smoothingPass.Input(size));
+    context->scenePass.Draw(*camera, ScreenDestination(size));
+    if (!Quality::Settings().antialiasing) return;
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     context->smoothingPass.Draw();
     ++context->stats.drawCalls;
+}
+
+Readiness Now() {
+    const QualitySettings& quality = Quality::Settings();
+    return {Scenes::LoadCount(), Quality::Level(), quality.shadows, quality.softShadows, quality.antialiasing};
+}
+
+/// Readies the shaders for what the scene's cameras may draw, on the screen and into targets.
+void Warm() {
+    const std::vector<Camera*> cameras = FindAll<Camera>(Inactive::Include);
+    const bool sky =
+        std::ranges::any_of(cameras, [](const Camera* camera) { return camera->clear == Camera::Clear::Sky; });
+    if (std::ranges::any_of(cameras, [](const Camera* camera) { return !camera->target; })) {
+        context->scenePass.Warm(ScreenDestination(ScreenSize()), true, sky);
+        if (Quality::Settings().antialiasing) {
+            glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+            context->smoothingPass.Draw();
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    context->overlayPass.Warm(ScreenSize());
+    if (std::ranges::any_of(cameras, [](const Camera* camera) { return camera->target != nullptr; })) {
+        const bool multisampled = TargetsMultisampled();
+        if (!context->targetStandIn || !context->targetStandIn->Is({1, 1}, multisampled)) {
+            context->targetStandIn.emplace(context->targetTexture, Int2(1, 1), multisampled);
+        }
+        const PictureKind kind = multisampled ? PictureKind::Multisampled : PictureKind::Plain;
+        context->scenePass.Warm({context->targetStandIn->Framebuffer(), kind}, false, sky);
+    }
 }
 
 }  // namespace
@@ -62,9 +116,14 @@ void Start() {
     if (context) return;
     KeepFreedMemory();
     context = new Context;
+    // While the picture of the page before still shows. The first frame drawn readies again what came later.
+    context->onLoad = Scenes::Loaded().Connect([](const std::string&) { Warm(); });
 }
 
-void Stop() { delete std::exchange(context, nullptr); }
+void Stop() {
+    if (context) Scenes::Loaded().Disconnect(context->onLoad);
+    delete std::exchange(context, nullptr);
+}
 
 bool IsStarted() { return context != nullptr; }
 
@@ -75,13 +134,19 @@ void DrawTarget(Camera& camera) {
         waitingForStart.emplace_back(camera);
         return;
     }
-    const Surface& surface = context->resources.SurfaceOf(camera.target, Quality::Level() > Quality::kLow);
-    context->scenePass.Draw(camera, surface.Framebuffer());
+    const bool multisampled = TargetsMultisampled();
+    const Surface& surface = context->resources.SurfaceOf(camera.target, multisampled);
+    context->scenePass.Draw(camera,
+                            {surface.Framebuffer(), multisampled ? PictureKind::Multisampled : PictureKind::Plain});
     surface.Resolve();
 }
 
 void DrawFrame(const Overlay& overlay) {
     if (!context) return;
+    if (const Readiness now = Now(); context->readiness != now) {
+        Warm();
+        context->readiness = now;
+    }
     context->stats = {};
     context->resources.DropOrphans();
     for (Camera* camera : std::exchange(waitingForStart, {})) {
@@ -94,7 +159,7 @@ void DrawFrame(const Overlay& overlay) {
         DrawTarget(*camera);
         if (!camera->target) onScreen = camera;
     }
-    context->frameSize = glm::max(Int2(App::ScreenWidth(), App::ScreenHeight()), 1);
+    context->frameSize = ScreenSize();
     DrawOnScreen(onScreen, context->frameSize);
     context->overlayPass.Draw(overlay, context->frameSize);
 }

@@ -13,6 +13,19 @@ OverlayPass::OverlayPass(GpuResources& gpu, FrameStats& frameStats) : resources(
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
 }
 
+void OverlayPass::Note(const TexturePtr& texture) {
+    const DrawVariant variant{&program, DrawState::OnTop, PictureKind::Window, texture ? SamplingOf(*texture) : 0};
+    if (variants.Note(variant) && !warming) ++stats.firstDraws;
+}
+
+void OverlayPass::Warm(Int2 screenSize) {
+    Overlay nothing{{{}, {}, {}}, {0, 1, 2}, {}};
+    for (const TexturePtr& texture : standIns) nothing.batches.push_back({texture, {{0, 0}, {1, 1}}, 0, 3});
+    warming = true;
+    Draw(nothing, screenSize);
+    warming = false;
+}
+
 void OverlayPass::Draw(const Overlay& overlay, Int2 screenSize) {
     if (overlay.batches.empty()) return;
     glBindVertexArray(array);
@@ -28,6 +41,7 @@ void OverlayPass::Draw(const Overlay& overlay, Int2 screenSize) {
         const Int2 to = glm::round(glm::clamp(batch.clip.max, Vec2(from), Vec2(screenSize)));
         glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
         resources.Bind(batch.texture);
+        Note(batch.texture);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof overlay.indices[0]));
         stats.triangles += batch.indexCount / 3;

@@ -35,20 +35,6 @@ struct ViewBlock {
     Vec4 fog;
 };
 
-/// `uDraw` of surface.vert.
-struct SurfaceParameters {
-    Vec4 emissionAndSway;
-    Vec4 sunAndLampCount;
-    float rim;
-    float gloss;
-    Vec2 scrolled;
-    float opaque;
-    float covers;
-    float fogged;
-    float twoSided;
-    std::array<LightRig::Lamp, LightRig::kMaxLamps> lamps;
-};
-
 SurfaceParameters ParametersOf(const Material& material) {
     const auto flag = [](bool on) { return on ? 1.0f : 0.0f; };
     return {.emissionAndSway = {Rgb(material.emission), material.sway},
@@ -70,6 +56,39 @@ Vec4 FogRamps(const Environment& environment, float farPlane) {
             1.02f - 1 / kClosingShare};
 }
 
+/// The surface shader that a look needs, with or without lamps and the sun's shadow.
+unsigned FeaturesOf(const Material& material, Stage stage, bool lamps, bool shadowed) {
+    unsigned features = 0;
+    if (material.lit) {
+        features |= kLit;
+        if (lamps) features |= kLamps;
+        if (material.rim > 0 || material.gloss > 0) features |= kShiny;
+        if (shadowed && stage <= Stage::Decal) {
+            features |= Quality::Settings().softShadows ? kShadowed | kSoftShadows : kShadowed;
+        }
+    }
+    if (material.texture) features |= kTextured;
+    if (stage == Stage::Backdrop) features |= kAtInfinity;
+    return features;
+}
+
+DrawState StateOf(Stage stage) {
+    switch (stage) {
+        case Stage::Opaque: return DrawState::Solid;
+        case Stage::OnTop: return DrawState::OnTop;
+        default: return DrawState::Blended;
+    }
+}
+
+unsigned SamplingFor(const TexturePtr& texture) { return texture ? SamplingOf(*texture) : 0; }
+
+MeshPtr MakeNothing() {
+    Mesh mesh;
+    mesh.vertices.resize(3);
+    mesh.indices = {0, 1, 2};
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
 void SetFaces(const Batch& batch, bool reversed) {
     SetCapability(GL_CULL_FACE, !batch.material.twoSided);
     glFrontFace(batch.mirrored != reversed ? GL_CCW : GL_CW);
@@ -77,7 +96,8 @@ void SetFaces(const Batch& batch, bool reversed) {
 
 }  // namespace
 
-ScenePass::ScenePass(GpuResources& gpu, FrameStats& frameStats) : resources(gpu), stats(frameStats) {
+ScenePass::ScenePass(GpuResources& gpu, FrameStats& frameStats)
+    : resources(gpu), stats(frameStats), nothing(MakeNothing()) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, ShadowVolume::kResolution, ShadowVolume::kResolution);
@@ -92,7 +112,7 @@ ScenePass::ScenePass(GpuResources& gpu, FrameStats& frameStats) : resources(gpu)
     SurfaceProgram(kLit);
 }
 
-void ScenePass::Draw(const Camera& camera, GLuint framebuffer) {
+void ScenePass::Draw(const Camera& camera, Destination destination) {
     const Environment& environment = Environment::Current();
     const bool hasSky = camera.clear == Camera::Clear::Sky;
     const View view(camera);
@@ -105,19 +125,52 @@ void ScenePass::Draw(const Camera& camera, GLuint framebuffer) {
     list.Sort();
 
     SetViewBlock(air);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
     if (list.Shadows()) DrawShadowMap();
 
-    BeginPicture(framebuffer, camera.PixelSize(), hasSky ? kBlack : camera.background);
+    BeginPicture(destination.framebuffer, camera.PixelSize(), hasSky ? kBlack : camera.background);
     auto batch = list.Seen().begin();
-    for (; batch != list.Seen().end() && batch->stage == Stage::Opaque; ++batch) DrawBatch(*batch, lights);
+    for (; batch != list.Seen().end() && batch->stage == Stage::Opaque; ++batch) {
+        DrawBatch(*batch, lights, destination.kind);
+    }
     glDisable(GL_CULL_FACE);
-    if (hasSky && environment.sea) DrawSea(*environment.sea, lights);
-    glDepthMask(GL_FALSE);
-    if (hasSky) DrawSky();
-    glEnable(GL_BLEND);
-    for (; batch != list.Seen().end(); ++batch) DrawBatch(*batch, lights);
+    if (hasSky && environment.sea) {
+        DrawSea(*environment.sea, lights.SunEnergy(Layers::kDefault), view.farPlane, destination.kind);
+    }
+    if (hasSky) DrawSky(destination.kind);
+    for (; batch != list.Seen().end(); ++batch) DrawBatch(*batch, lights, destination.kind);
+}
+
+void ScenePass::Warm(Destination destination, bool withShadows, bool withSky) {
+    LookList looks;
+    looks.AddScene();
+    if (withSky) backdrop.AddLooks(looks);
+    const Environment& environment = Environment::Current();
+    withShadows = withShadows && Quality::Settings().shadows && Quality::Settings().shadowDistance > 0;
+
+    warming = true;
+    const std::array block{ViewBlock{}};
+    Upload(GL_UNIFORM_BUFFER, viewBlock, block, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, kViewBlockBinding, viewBlock);
+    if (withShadows) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+        Apply(DrawState::Solid);
+        shadowProgram.Use(Vec4{});
+        Issue({.shared = nothing, .instances = {{}}}, {&shadowProgram, DrawState::Solid, PictureKind::ShadowMap});
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+    glDisable(GL_CULL_FACE);
+    for (const Look& look : looks.All()) {
+        const Batch batch{.shared = nothing, .material = look.material, .stage = look.stage, .instances = {{}}};
+        for (const bool lamps : {false, true}) {
+            for (const bool shadowed : {false, withShadows}) {
+                DrawSurface(batch, FeaturesOf(look.material, look.stage, lamps, shadowed), ParametersOf(look.material),
+                            destination.kind);
+            }
+        }
+    }
+    if (withSky && environment.sea) DrawSea(*environment.sea, {}, 1, destination.kind);
+    if (withSky) DrawSky(destination.kind);
+    warming = false;
 }
 
 std::optional<ShadowVolume> ScenePass::FitShadows(const Camera& camera, const View& view, const Light* sun) {
@@ -160,50 +213,50 @@ void ScenePass::DrawShadowMap() {
     glViewport(0, 0, ShadowVolume::kResolution, ShadowVolume::kResolution);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    Apply(DrawState::Solid);
     for (const Batch& batch : list.Casters()) {
         SetFaces(batch, batch.isGround);
         shadowProgram.Use(ParametersOf(batch.material).emissionAndSway);
-        Issue(batch);
+        Issue(batch, {&shadowProgram, DrawState::Solid, PictureKind::ShadowMap});
     }
 }
 
-void ScenePass::DrawSea(const Sea& sea, const LightRig& lights) {
-    const View& view = list.GetView();
-    seaProgram.Use(std::array{Vec4(Rgb(sea.deep), sea.level), Vec4(Rgb(sea.shallow), view.farPlane),
-                              Vec4(lights.SunEnergy(Layers::kDefault), 0)});
+void ScenePass::DrawSea(const Sea& sea, Vec3 sunEnergy, float farPlane, PictureKind picture) {
+    seaProgram.Use(std::array{Vec4(Rgb(sea.deep), sea.level), Vec4(Rgb(sea.shallow), farPlane), Vec4(sunEnergy, 0)});
     resources.Bind(backdrop.ripples);
-    Issue({.shared = backdrop.sea, .instances = {{}}});
+    Apply(DrawState::Solid);
+    Issue({.shared = warming ? nothing : backdrop.sea, .instances = {{}}},
+          {&seaProgram, DrawState::Solid, picture, SamplingOf(*backdrop.ripples)});
 }
 
-void ScenePass::DrawSky() {
+void ScenePass::DrawSky(PictureKind picture) {
     skyProgram.Use(Vec4{});
-    Issue({.shared = backdrop.dome, .instances = {{}}});
+    Apply(DrawState::Behind);
+    Issue({.shared = warming ? nothing : backdrop.dome, .instances = {{}}}, {&skyProgram, DrawState::Behind, picture});
 }
 
-void ScenePass::DrawBatch(const Batch& batch, const LightRig& lights) {
+void ScenePass::DrawBatch(const Batch& batch, const LightRig& lights, PictureKind picture) {
     const Material& material = batch.material;
     SurfaceParameters parameters = ParametersOf(material);
-    unsigned features = 0;
+    int lampCount = 0;
     if (material.lit) {
-        const int lampCount = lights.LampsFor(batch, parameters.lamps);
+        lampCount = lights.LampsFor(batch, parameters.lamps);
         parameters.sunAndLampCount = {lights.SunEnergy(batch.layer), lampCount};
-        features |= kLit;
-        if (lampCount > 0) features |= kLamps;
-        if (material.rim > 0 || material.gloss > 0) features |= kShiny;
-        if (batch.receivesShadow && batch.stage <= Stage::Decal) {
-            features |= Quality::Settings().softShadows ? kShadowed | kSoftShadows : kShadowed;
-        }
     }
-    if (material.texture) {
-        features |= kTextured;
-        resources.Bind(material.texture);
-    }
-    if (batch.stage == Stage::Backdrop) features |= kAtInfinity;
-    if (batch.stage == Stage::OnTop) glDisable(GL_DEPTH_TEST);
-
     SetFaces(batch, false);
-    SurfaceProgram(features).Use(parameters);
-    Issue(batch);
+    DrawSurface(batch, FeaturesOf(material, batch.stage, lampCount > 0, batch.receivesShadow), parameters, picture);
+}
+
+void ScenePass::DrawSurface(const Batch& batch, unsigned features, const SurfaceParameters& parameters,
+                            PictureKind picture) {
+    const Program& program = SurfaceProgram(features);
+    const DrawState state = StateOf(batch.stage);
+    const DrawVariant variant{&program, state, picture, SamplingFor(batch.material.texture)};
+    if (warming && variants.Has(variant)) return;
+    if (batch.material.texture) resources.Bind(batch.material.texture);
+    Apply(state);
+    program.Use(parameters);
+    Issue(batch, variant);
 }
 
 const Program& ScenePass::SurfaceProgram(unsigned features) {
@@ -215,7 +268,8 @@ const Program& ScenePass::SurfaceProgram(unsigned features) {
     return surfacePrograms.try_emplace(features, "surface.vert", "surface.frag", defines).first->second;
 }
 
-void ScenePass::Issue(const Batch& batch) {
+void ScenePass::Issue(const Batch& batch, const DrawVariant& variant) {
+    if (variants.Note(variant) && !warming) ++stats.firstDraws;
     const GpuResources::Drawn drawn = resources.Draw(batch);
     stats.triangles += drawn.triangles;
     stats.vertices += drawn.vertices;

@@ -107,9 +107,14 @@ void TerrainChunks::Gather(Chunk& chunk, const Terrain& terrain, const DrawList&
 
 void TerrainChunks::Draw(Chunk& chunk, const Sighting& sighting, DrawList& list) {
     HangSkirts(*chunk.ground, UnevenEdges(chunk));
-    list.AddSingle(sighting, {.shared = chunk.ground->mesh, .isGround = true});
+    list.AddSingle(sighting, {.shared = chunk.ground->mesh, .material = kGroundLook, .isGround = true});
     if (!chunk.shallows) return;
-    list.AddSingle(sighting, {chunk.shallows, nullptr, {.blend = Material::Blend::Alpha}, Stage::Decal});
+    list.AddSingle(sighting, {chunk.shallows, nullptr, kShallowsLook, Stage::Decal});
+}
+
+void TerrainChunks::AddLooks(LookList& looks) {
+    looks.Add(kGroundLook);
+    looks.Add(kShallowsLook, Stage::Decal);
 }
 
 EdgeMask TerrainChunks::UnevenEdges(const Chunk& chunk) const {

@@ -14,8 +14,13 @@ public:
     /// Whether it was made from the terrain as it is now.
     bool Matches(const Terrain& terrain) const;
     void Submit(const Terrain& terrain, DrawList& list);
+    static void AddLooks(LookList& looks);
 
 private:
+    static inline const Material kGroundLook{};
+    /// Of the water over ground that dips under the sea.
+    static inline const Material kShallowsLook{.blend = Material::Blend::Alpha};
+
     struct Chunk {
         TerrainPatch patch;
         Bounds bounds;
