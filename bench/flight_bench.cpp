@@ -58,5 +58,18 @@ void WorldLoad(benchmark::State& state) {
 }
 GAME_BENCHMARK(WorldLoad);
 
+/// As the game loads it, with the start page drawn first: the load then readies the world's shaders as well.
+void WorldLoadDrawn(benchmark::State& state) {
+    BenchGame game;
+    game.Start();
+    game.Capture();
+    ReportDuration(state, game, [&] {
+        game.Start("OpenWorld");
+        game.Frames(20);
+        game.Capture();
+    });
+}
+GAME_BENCHMARK(WorldLoadDrawn);
+
 }  // namespace
 }  // namespace vandrel

@@ -46,7 +46,7 @@ void Measure(CommandCall call) {
     call.answer.Set("meanMs", ToJson(frames.meanMs)).Set("p99Ms", ToJson(frames.p99Ms));
     call.answer.Set("maxMs", ToJson(frames.maxMs)).Set("triangles", frames.triangles);
     call.answer.Set("vertices", frames.vertices).Set("drawCalls", frames.drawCalls).Set("objects", frames.objects);
-    call.answer.Set("rssMiB", ToJson(frames.rssMiB));
+    call.answer.Set("firstDraws", frames.firstDraws).Set("rssMiB", ToJson(frames.rssMiB));
 }
 
 }  // namespace

@@ -144,7 +144,6 @@ void ScenePass::Warm(Destination destination, bool withShadows, bool withSky) {
     LookList looks;
     looks.AddScene();
     if (withSky) backdrop.AddLooks(looks);
-    const Environment& environment = Environment::Current();
     withShadows = withShadows && Quality::Settings().shadows && Quality::Settings().shadowDistance > 0;
 
     warming = true;
@@ -158,19 +157,25 @@ void ScenePass::Warm(Destination destination, bool withShadows, bool withSky) {
         Issue({.shared = nothing, .instances = {{}}}, {&shadowProgram, DrawState::Solid, PictureKind::ShadowMap});
     }
     glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
-    glDisable(GL_CULL_FACE);
-    for (const Look& look : looks.All()) {
-        const Batch batch{.shared = nothing, .material = look.material, .stage = look.stage, .instances = {{}}};
-        for (const bool lamps : {false, true}) {
-            for (const bool shadowed : {false, withShadows}) {
-                DrawSurface(batch, FeaturesOf(look.material, look.stage, lamps, shadowed), ParametersOf(look.material),
-                            destination.kind);
-            }
-        }
-    }
+    WarmLooks(looks, destination.kind, withShadows);
+    const Environment& environment = Environment::Current();
     if (withSky && environment.sea) DrawSea(*environment.sea, {}, 1, destination.kind);
     if (withSky) DrawSky(destination.kind);
     warming = false;
+}
+
+void ScenePass::WarmLooks(const LookList& looks, PictureKind picture, bool withShadows) {
+    glDisable(GL_CULL_FACE);
+    for (const Look& look : looks.All()) {
+        const Batch batch{.shared = nothing, .material = look.material, .stage = look.stage, .instances = {{}}};
+        // Whether lamps reach it, and whether it lies in the sun's shadow volume, change from picture to picture.
+        for (const bool lamps : {false, true}) {
+            for (const bool shadowed : {false, withShadows}) {
+                const unsigned features = FeaturesOf(look.material, look.stage, lamps, shadowed);
+                DrawSurface(batch, features, ParametersOf(look.material), picture);
+            }
+        }
+    }
 }
 
 std::optional<ShadowVolume> ScenePass::FitShadows(const Camera& camera, const View& view, const Light* sun) {

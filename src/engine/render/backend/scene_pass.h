@@ -38,6 +38,7 @@ public:
 private:
     std::optional<ShadowVolume> FitShadows(const Camera& camera, const View& view, const Light* sun);
     void SetViewBlock(const Atmosphere& air);
+    void WarmLooks(const LookList& looks, PictureKind picture, bool withShadows);
     void DrawShadowMap();
     void DrawSea(const Sea& sea, Vec3 sunEnergy, float farPlane, PictureKind picture);
     void DrawSky(PictureKind picture);
