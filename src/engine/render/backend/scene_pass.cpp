@@ -257,6 +257,7 @@ void ScenePass::DrawSurface(const Batch& batch, unsigned features, const Surface
     const Program& program = SurfaceProgram(features);
     const DrawState state = StateOf(batch.stage);
     const DrawVariant variant{&program, state, picture, SamplingFor(batch.material.texture)};
+    // Warming draws each variant once.
     if (warming && variants.Has(variant)) return;
     if (batch.material.texture) resources.Bind(batch.material.texture);
     Apply(state);
