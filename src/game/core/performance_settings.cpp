@@ -26,7 +26,7 @@ struct TierValues {
 };
 
 constexpr TierValues kTiers[] = {
-    {0.45f, 24, 0.35f, 600, 0.6f, 1500, 0.55f},
+    {0.45f, 14, 0.35f, 600, 0.6f, 1500, 0.6f},
     {0.7f, 8, 0.7f, 1200, 0.8f, 2500, 0.85f},
     {1, 0, 1, kInfinity, 1, kInfinity, 1},
 };

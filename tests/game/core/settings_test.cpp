@@ -37,7 +37,7 @@ TEST_F(SettingsTest, SwitchingTiersNeverCompounds) {
     const float treeDistance = terrain.detail.treeDistance;
     for (const int level : {Quality::kMedium, Quality::kLow, Quality::kLow}) Choose(level);
     EXPECT_FLOAT_EQ(camera.farPlane, 600);
-    EXPECT_EQ(terrain.detail.pixelError, 24);
+    EXPECT_EQ(terrain.detail.pixelError, 14);
     EXPECT_EQ(PerformanceSettings::Far(300), 300);
     EXPECT_EQ(PerformanceSettings::Far(5000), 1500);
 

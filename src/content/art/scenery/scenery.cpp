@@ -46,8 +46,8 @@ Recipe RecipeOf(Scenery kind) {
         case Scenery::IceShard: return {"Ice Shard", IceShard, 2, Solid, 800};
         case Scenery::SnowPeak: return {"Snow Peak", SnowPeak, 3, Solid, kInfinity};
         case Scenery::Nest: return {"Nest", Nest, 1, Soft, 900, 170};
-        case Scenery::Hut: return {"Hut", Hut, 2, Solid, 1000, 200};
-        case Scenery::Lookout: return {"Lookout Tower", Lookout, 1, Soft, 1000, 220};
+        case Scenery::Hut: return {"Hut", Hut, 2, Solid, 800, 200};
+        case Scenery::Lookout: return {"Lookout Tower", Lookout, 1, Soft, 800, 220};
         case Scenery::Fence: return {"Fence", Fence, 2, Soft, 520, 110};
         case Scenery::Barrel: return {"Barrel", Barrel, 1, Soft, 200};
         case Scenery::Crate: return {"Crate", Crate, 1, Soft, 200};
