@@ -25,7 +25,9 @@ bool deviceSuspended = false;
 bool gameSuspended = false;
 std::unique_ptr<SystemScreen> systemScreen;
 std::unique_ptr<GlWindow> offScreen;
+GlWindow* screen = nullptr;
 bool drewPicture = false;
+bool pictureWaiting = false;
 
 void SetGameFocus(bool focused) {
     if (std::exchange(TheAppState().focused, focused) == focused) return;
@@ -79,11 +81,13 @@ void OpenOffScreen() {
     auto opened = std::make_unique<GlWindow>(GlWindow::Kind::OffScreen, "", TheAppState().screenSize);
     Graphics::Start();
     offScreen = std::move(opened);
+    screen = offScreen.get();
 }
 
 }  // namespace
 
-void Start(const GameDefinition& game, Int2 screenSize) {
+void Start(const GameDefinition& game, Int2 screenSize, GlWindow* shownIn) {
+    screen = shownIn;
     Resize(screenSize);
     Scenes::Loaded().Connect([hook = game.afterFirstScene](const std::string&) mutable {
         if (hook) std::exchange(hook, nullptr)();
@@ -97,10 +101,14 @@ void Step(float seconds, bool draw) {
     int& held = TheAppState().heldFrames;
     held = std::max(held - 1, 0);
     Clock::Advance(seconds);
-    if (deviceSuspended) return;
+    if (deviceSuspended) return ShowPicture();
     if (!systemScreen) OpenNextSystemScreen();
-    if (systemScreen) return StepSystemScreen(seconds, draw);
-    FrameLoop::Step(seconds, {.input = TakeInput, .physics = StepPhysics, .draw = [draw] { FinishFrame(draw); }});
+    if (systemScreen) {
+        StepSystemScreen(seconds, draw);
+    } else {
+        FrameLoop::Step(seconds, {.input = TakeInput, .physics = StepPhysics, .draw = [draw] { FinishFrame(draw); }});
+    }
+    if (!drewPicture) ShowPicture();
 }
 
 bool DrewPicture() { return drewPicture; }
@@ -129,14 +137,23 @@ void Quit() {
     FrameLoop::Quit();
     Preferences::SetBackgroundSaving(false);
     Preferences::Save();
+    pictureWaiting = false;
     Graphics::Stop();
     offScreen.reset();
+    screen = nullptr;
 }
 
 void DrawScreen() {
     if (!Graphics::IsStarted()) OpenOffScreen();
-    Graphics::DrawFrame(Gui::BuildOverlay());
-    if (offScreen) offScreen->Present();
+    // Laid out while the driver still fills the picture before.
+    const Overlay& overlay = Gui::BuildOverlay();
+    ShowPicture();
+    Graphics::DrawFrame(overlay);
+    pictureWaiting = screen != nullptr;
+}
+
+void ShowPicture() {
+    if (std::exchange(pictureWaiting, false)) screen->Present();
 }
 
 Bitmap CaptureScreen() {

@@ -7,6 +7,8 @@
 
 namespace vandrel {
 
+class GlWindow;
+
 /// What the engine needs to know of the game that it runs.
 struct GameDefinition {
     std::string title;
@@ -25,7 +27,8 @@ int RunInWindow(const GameDefinition& game);
 
 // What RunInWindow is made of. Called from outside, these run the same game without a window or a sound device.
 
-void Start(const GameDefinition& game, Int2 screenSize);
+/// Pictures go to `screen`, or without one to a picture in memory opened at the first draw.
+void Start(const GameDefinition& game, Int2 screenSize, GlWindow* screen = nullptr);
 /// One whole frame; while suspended, only the clock moves. Drawing opens an off-screen context the first time.
 void Step(float seconds, bool draw = false);
 /// Whether the last Step drew a picture to show: not while it is held (App::HoldPicture), suspended or asked not to.
@@ -38,7 +41,11 @@ bool QuitRequested();
 void Quit();
 
 /// Draws the screen as it stands, interface included. Throws std::runtime_error where nothing can be drawn.
+/// The picture is shown just before the next is drawn, or by ShowPicture, so that the game's next step runs while the
+/// driver finishes it; a step that draws nothing shows it at its end.
 void DrawScreen();
+/// Shows the last picture drawn, if it is not shown yet: before waiting for the next frame, say.
+void ShowPicture();
 /// The same, with the picture read back.
 Bitmap CaptureScreen();
 

@@ -56,7 +56,7 @@ public:
         Preferences::SetBackgroundSaving(true);
         Audio::OpenDevice();
 
-        Start(game, window.PixelSize());
+        Start(game, window.PixelSize(), &window);
         frameStart = frameDue = Stopwatch::now();
         while (!QuitRequested()) {
             TakeEvents();
@@ -103,7 +103,6 @@ private:
     void PlayFrame() {
         const auto previousStart = std::exchange(frameStart, Stopwatch::now());
         Step(Duration(frameStart - previousStart).count(), true);
-        if (DrewPicture()) window.Present();
     }
 
     void ApplyRequests() {
@@ -118,10 +117,14 @@ private:
     }
 
     /// Counts from when the last frame was due, so that oversleeping does not add up; a late frame is not made up for.
+    /// A frame that has time to spare shows its picture now; a late one leaves it to be shown as the next is drawn.
     void WaitForNextFrame() {
         if (App::TargetFrameRate() <= 0) return;
         const auto frameLength = Stopwatch::duration(std::chrono::seconds(1)) / App::TargetFrameRate();
-        frameDue = std::max(frameDue + frameLength, Stopwatch::now());
+        const auto now = Stopwatch::now();
+        frameDue = std::max(frameDue + frameLength, now);
+        if (frameDue == now) return;
+        ShowPicture();
         std::this_thread::sleep_until(frameDue);
     }
 

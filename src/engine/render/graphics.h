@@ -48,7 +48,8 @@ void Start();
 void Stop();
 bool IsStarted();
 
-/// Draws every running camera and then the overlay, at the screen's size.
+/// Draws every running camera and then the overlay, at the screen's size. The driver goes on filling the picture
+/// after this returns, until it is shown or read.
 void DrawFrame(const Overlay& overlay);
 /// Draws a camera into its target. Before Start, that waits for the first frame.
 void DrawTarget(Camera& camera);

@@ -162,6 +162,7 @@ void DrawFrame(const Overlay& overlay) {
     context->frameSize = ScreenSize();
     DrawOnScreen(onScreen, context->frameSize);
     context->overlayPass.Draw(overlay, context->frameSize);
+    glFlush();
 }
 
 Bitmap ReadFrame() {
