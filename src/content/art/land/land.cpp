@@ -9,6 +9,9 @@ namespace vandrel {
 namespace {
 
 constexpr float kGroundCoverDistance = 160;
+/// Pixels by which the ground may stray from its true shape at High; the lower levels allow more. The ground's facets
+/// are broad enough that the engine's finer 5 looks no different, and it drew a ninth more triangles on a flight.
+constexpr float kGroundPixelError = 7;
 
 /// Above 0 inside a clump, rising to 1 in its heart.
 float Thickness(const Planting& planting, Vec2 point, int seed) {
@@ -106,6 +109,7 @@ Terrain& Land::Build(Object& root) const {
         t.paint = paint;
         t.scatter = groundCover;
         t.detail.detailDistance = kGroundCoverDistance;
+        t.detail.pixelError = kGroundPixelError;
     });
     ground.Add<TerrainCollider>();
 
