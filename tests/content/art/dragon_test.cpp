@@ -38,14 +38,23 @@ Bounds PosedBounds(const DragonModel& model) {
     return bounds;
 }
 
-TEST(DragonMesh, EveryLookIsSoundAndWithinItsTriangleBudget) {
+TEST(DragonMesh, EveryLookIsSoundAndEachLevelCostsLittleMoreThanHalfTheOneBefore) {
+    // A level takes over where the one before it is seen at about half its size.
+    constexpr float kMostShare = 0.6f;
     for (const auto& [name, look] : AllLooks()) {
         SCOPED_TRACE(name);
         const DragonMeshes meshes = MeshesFor(look);
-        EXPECT_EQ(meshes.near, MeshesFor(look).near);
+        EXPECT_EQ(meshes.middle, MeshesFor(look).middle);
         EXPECT_LT(meshes.near->TriangleCount(), 3300);
-        EXPECT_LT(meshes.far->TriangleCount(), 800);
-        for (const MeshPtr& mesh : {meshes.near, meshes.far}) {
+        const std::array levels{meshes.near, meshes.middle, meshes.far};
+        for (std::size_t level = 1; level < levels.size(); ++level) {
+            const Mesh& before = *levels[level - 1];
+            const Mesh& coarser = *levels[level];
+            EXPECT_LT(coarser.TriangleCount(), kMostShare * before.TriangleCount()) << "level " << level;
+            EXPECT_LT(coarser.vertices.size(), kMostShare * before.vertices.size()) << "level " << level;
+            EXPECT_EQ(coarser.bindPose.size(), before.bindPose.size());
+        }
+        for (const MeshPtr& mesh : levels) {
             for (const SkinWeights& skin : mesh->skin) {
                 ASSERT_EQ(skin.weights[0] + skin.weights[1] + skin.weights[2] + skin.weights[3], 255);
                 ASSERT_LT(std::ranges::max(skin.bones), mesh->bindPose.size());

@@ -20,7 +20,8 @@ DragonMeshes MeshesFor(const DragonLook& look) {
     for (const auto& [known, meshes] : made) {
         if (known == look) return meshes;
     }
-    const DragonMeshes meshes{Sculpt(look, Sculptor::Detail::Near), Sculpt(look, Sculptor::Detail::Far)};
+    const DragonMeshes meshes{Sculpt(look, Sculptor::Detail::Near), Sculpt(look, Sculptor::Detail::Middle),
+                              Sculpt(look, Sculptor::Detail::Far)};
     made.emplace_back(look, meshes);
     return meshes;
 }

@@ -6,6 +6,7 @@ namespace vandrel {
 
 struct DragonMeshes {
     MeshPtr near;
+    MeshPtr middle;
     MeshPtr far;
 };
 

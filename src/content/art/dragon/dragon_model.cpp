@@ -9,6 +9,8 @@
 namespace vandrel {
 namespace {
 
+/// Metres from which the coarser meshes take over.
+constexpr float kMiddleMeshDistance = 28;
 constexpr float kFarMeshDistance = 60;
 constexpr float kShadowRadius = 3.4f;
 constexpr float kTintBleach = 0.8f;
@@ -56,7 +58,7 @@ void DragonModel::OnWake() {
     creature = Owner().GetAbove<Creature>();
     const DragonMeshes meshes = MeshesFor(look);
     skin->mesh = meshes.near;
-    skin->lods = {{meshes.far, kFarMeshDistance}};
+    skin->lods = {{meshes.middle, kMiddleMeshDistance}, {meshes.far, kFarMeshDistance}};
 }
 
 void DragonModel::OnStart() {

@@ -64,14 +64,15 @@ Color HideColor(const DragonColors& colors, DragonLook::Markings markings, int r
 }
 
 void SculptHide(Sculptor& sculptor, const DragonLook& look, const Sections& sections) {
-    const int sides = sculptor.IsNear() ? 12 : 6;
+    const int sides = sculptor.Pick(12, 8, 6);
+    const auto markings = sculptor.Pick(look.markings, look.markings, DragonLook::Markings::None);
     KnotGrid rings;
     for (int i = 0; i < std::ssize(sections); ++i) {
         rings.push_back(RingAround(sections[i], TangentAt(sections, i), kRight, sides));
     }
     sculptor.Shell(rings, [&](int row, int column) {
         const float down = PingPong((column + 0.5f) * 2 / sides, 1);
-        return HideColor(look.colors, sculptor.IsNear() ? look.markings : DragonLook::Markings::None, row, down);
+        return HideColor(look.colors, markings, row, down);
     });
 }
 
@@ -116,7 +117,7 @@ void SculptSpine(Sculptor& sculptor, const DragonLook& look, const Ridge& ridge,
 
 void SculptCrest(Sculptor& sculptor, const DragonLook& look, const Sections& sections) {
     KnotGrid sail;
-    for (int i = sculptor.IsNear() ? 2 : 1; i + 1 < std::ssize(sections); ++i) {
+    for (int i = sculptor.Pick(2, 2, 1); i + 1 < std::ssize(sections); ++i) {
         const Ridge ridge = RidgeAt(look, sections, i);
         SculptSpine(sculptor, look, ridge, i);
         const Vec3 edge = (ridge.up + ridge.back * 0.3f) * (ridge.height * (i % 2 == 0 ? 1.4f : 0.95f));
@@ -170,10 +171,11 @@ void SculptTailTip(Sculptor& sculptor, const DragonLook& look, Vec3 tip) {
 
 void SculptBody(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton& skeleton) {
     const Sections keys = KeySections(look, skeleton);
-    const Sections sections = sculptor.IsNear() ? Refined(keys) : keys;
+    const Sections refined = Refined(keys);
     sculptor.SetPaired(false);
-    SculptHide(sculptor, look, sections);
-    SculptCrest(sculptor, look, sections);
+    SculptHide(sculptor, look, sculptor.Shows(Sculptor::Detail::Near) ? refined : keys);
+    // The crest's spines are few triangles each, and their rhythm is part of the silhouette.
+    SculptCrest(sculptor, look, sculptor.Shows(Sculptor::Detail::Middle) ? refined : keys);
     SculptTailTip(sculptor, look, skeleton.tailTip);
 }
 

@@ -29,12 +29,12 @@ public:
         sculptor.SetPaired(true);
         Horns();
         if (look.frill > 0) Frill();
-        if (!sculptor.IsNear()) return;
+        if (!sculptor.Shows(Sculptor::Detail::Middle)) return;
         Eye();
+        if (look.fierce) Brow();
+        if (!sculptor.Shows(Sculptor::Detail::Near)) return;
         Nostril();
-        if (!look.fierce) return;
-        Brow();
-        Teeth();
+        if (look.fierce) Teeth();
     }
 
 private:
@@ -68,11 +68,11 @@ private:
             {0.52f, 0.35f, -0.15f, 0.36f}, {0.8f, 0.26f, -0.16f, 0.2f},  {1.12f, 0.22f, -0.17f, 0.125f},
             {1.34f, 0.21f, -0.17f, 0.14f}, {1.5f, 0.12f, -0.2f, 0.03f},  {1.56f, 0, -0.17f, -0.17f}};
         const std::vector<Vec2> near{{0, 1}, {0.55f, 0.93f}, {0.9f, 0.62f}, {1, 0.22f}, {0.88f, 0}};
-        const std::vector<Vec2> outline = sculptor.IsNear() ? near : std::vector<Vec2>{{0, 1}, {1, 0}};
+        const std::vector<Vec2> outline = sculptor.Pick(near, near, {{0, 1}, {1, 0}});
         const int palate = static_cast<int>(outline.size()) - 1;
         sculptor.Shell(Rings(slices, outline, Bone::kHead), [&](int row, int column) {
             if (column == palate) return row > 1 ? kMouth : colors.belly;
-            const bool onTop = sculptor.IsNear() && (column == 0 || column == 2 * palate);
+            const bool onTop = sculptor.Shows(Sculptor::Detail::Middle) && (column == 0 || column == 2 * palate);
             return onTop ? Lerp(colors.hide, colors.back, 0.55f) : colors.hide;
         });
     }
@@ -82,7 +82,7 @@ private:
                                         {0.52f, 0.3f, -0.16f, -0.41f},   {0.9f, 0.19f, -0.18f, -0.33f},
                                         {1.32f, 0.155f, -0.19f, -0.34f}, {1.44f, 0, -0.2f, -0.2f}};
         const std::vector<Vec2> near{{0, 1}, {0.75f, 0.7f}, {1, 0}};
-        const std::vector<Vec2> outline = sculptor.IsNear() ? near : std::vector<Vec2>{{0, 1}, {1, 0}};
+        const std::vector<Vec2> outline = sculptor.Pick(near, near, {{0, 1}, {1, 0}});
         const int tongue = static_cast<int>(outline.size()) - 1;
         sculptor.Shell(Rings(slices, outline, Bone::kJaw),
                        [&](int, int column) { return column == tongue ? kMouth.Shaded(1.25f) : Sunlit(colors.belly); });

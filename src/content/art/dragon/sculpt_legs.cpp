@@ -33,10 +33,10 @@ void SculptLeg(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton&
         {ankle, Vec2(0.17f, 0.2f) * bulk, Between(bone + 1, bone + 2), shin},
         {ball, Vec2(0.23f, 0.2f) * bulk, bone + 2, colors.back},
         {WithY(ball, 0), {}, bone + 2, colors.back}};
-    if (sculptor.IsNear()) {
+    if (sculptor.Shows(Sculptor::Detail::Middle)) {
         sections.insert(sections.begin() + 2, {Lerp(hip, knee, 0.58f), muscle * (0.82f * bulk), bone, colors.hide});
-        SculptToes(sculptor, look, ball, bone + 2);
     }
+    if (sculptor.Shows(Sculptor::Detail::Near)) SculptToes(sculptor, look, ball, bone + 2);
     sculptor.Limb(sections, 8);
 }
 

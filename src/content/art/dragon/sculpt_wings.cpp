@@ -34,9 +34,9 @@ std::vector<Rib> Ribs(const DragonLook& look, const DragonSkeleton& skeleton) {
 }
 
 void SculptPanel(Sculptor& sculptor, const DragonLook& look, const Rib& outer, const Rib& inner) {
-    const std::vector<float> stations =
-        sculptor.IsNear() ? std::vector{0.0f, 0.5f, kHem, 0.94f, 1.0f} : std::vector{0.0f, 0.56f, 1.0f};
-    const int strips = sculptor.IsNear() ? 4 : 2;
+    const std::vector<float> stations = sculptor.Pick(std::vector{0.0f, 0.5f, kHem, 0.94f, 1.0f},
+                                                      std::vector{0.0f, 0.5f, 1.0f}, std::vector{0.0f, 0.56f, 1.0f});
+    const int strips = sculptor.Pick(4, 4, 2);
     const DragonColors& colors = look.colors;
     KnotGrid grid;
     for (const float along : stations) {
@@ -54,7 +54,7 @@ void SculptPanel(Sculptor& sculptor, const DragonLook& look, const Rib& outer, c
             knot.position.y += kBillow * slack * along * Distance(from.position, to.position);
             const Color skin = Lerp(Lerp(colors.back, colors.membrane, 0.35f + 1.5f * along), colors.fringe,
                                     SmoothStep(0.5f, kHem, along) * (0.7f + 0.3f * slack));
-            const bool onHem = sculptor.IsNear() && along > kHem;
+            const bool onHem = sculptor.Shows(Sculptor::Detail::Near) && along > kHem;
             knot.color = onHem ? colors.back : Translucent(skin.Shaded(0.88f + 0.12f * slack));
             row.push_back(knot);
         }
@@ -76,12 +76,13 @@ void SculptArm(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton&
                    {wrist, girth(0.16f), Bone::kForearm, colors.back},
                    {wrist + Normalize(wrist - elbow) * 0.18f, {}, Bone::kForearm, colors.back}},
                   6, kUp);
-    if (!sculptor.IsNear()) return;
-    sculptor.Horn({wrist, Vec2(0.09f), Bone::kForearm, colors.horn.Shaded(0.8f)},
-                  {wrist + Vec3(0.1f, 0.08f, 0.33f), wrist + Vec3(-0.04f, 0.05f, 0.64f)}, colors.horn, 4);
+    if (!sculptor.Shows(Sculptor::Detail::Middle)) return;
     const Color skin = Translucent(Lerp(colors.back, colors.membrane, 0.6f));
     sculptor.Fan({elbow, Bone::kForearm, skin},
                  {{shoulder, Bone::kChest, skin}, {Lerp(elbow, wrist, 0.85f), Bone::kForearm, skin}}, 0.2f);
+    if (!sculptor.Shows(Sculptor::Detail::Near)) return;
+    sculptor.Horn({wrist, Vec2(0.09f), Bone::kForearm, colors.horn.Shaded(0.8f)},
+                  {wrist + Vec3(0.1f, 0.08f, 0.33f), wrist + Vec3(-0.04f, 0.05f, 0.64f)}, colors.horn, 4);
 }
 
 void SculptFinger(Sculptor& sculptor, const DragonLook& look, const Rib& rib, float radius) {
@@ -101,7 +102,7 @@ void SculptWings(Sculptor& sculptor, const DragonLook& look, const DragonSkeleto
     sculptor.SetPaired(true);
     SculptArm(sculptor, look, skeleton);
     for (std::size_t i = 0; i + 1 < ribs.size(); ++i) SculptPanel(sculptor, look, ribs[i], ribs[i + 1]);
-    const int fingers = sculptor.IsNear() ? look.fingers : 1;
+    const int fingers = sculptor.Shows(Sculptor::Detail::Middle) ? look.fingers : 1;
     for (int i = 0; i < fingers; ++i) SculptFinger(sculptor, look, ribs[i], i == 0 ? 0.11f : 0.075f);
 }
 

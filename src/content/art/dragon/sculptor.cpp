@@ -96,7 +96,8 @@ void Sculptor::Limb(const std::vector<Section>& sections, int sides, Vec3 across
     for (int i = 0; i < Count(sections); ++i) {
         const Vec3 tangent = TangentAt(sections, i);
         across = Normalize(ProjectOnPlane(across, tangent));
-        rings.push_back(RingAround(sections[i], tangent, across, IsNear() ? sides : std::max(3, sides / 2)));
+        const int count = std::max(3, Pick(sides, sides - sides / 4, sides / 2));
+        rings.push_back(RingAround(sections[i], tangent, across, count));
     }
     Shell(rings);
 }
@@ -104,7 +105,7 @@ void Sculptor::Limb(const std::vector<Section>& sections, int sides, Vec3 across
 void Sculptor::Horn(const Section& root, const std::vector<Vec3>& path, Color tipColor, int sides, Vec3 across) {
     std::vector<Section> sections{root};
     for (int i = 1; i <= Count(path); ++i) {
-        if (!IsNear() && (Count(path) - i) % 2 != 0) continue;
+        if (!Shows(Detail::Middle) && (Count(path) - i) % 2 != 0) continue;
         const float along = static_cast<float>(i) / Count(path);
         sections.push_back({path[i - 1], root.radius * (1 - along * std::sqrt(along)), root.binding,
                             Lerp(root.color, tipColor, 1.6f * along)});

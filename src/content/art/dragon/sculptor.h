@@ -45,13 +45,21 @@ struct Section {
 /// Builds a skinned, softly faceted mesh of the dragon's centre line and right side; the left is mirrored.
 class Sculptor {
 public:
-    enum class Detail { Near, Far };
+    /// From the finest. The middle level keeps the silhouette, markings, eyes, horns and wing fingers on fewer sides
+    /// and rings, and leaves out nostrils, teeth, toes, thumb claws and the wing's dark hem.
+    enum class Detail { Near, Middle, Far };
     /// One colour for the face after a row and a column, in place of its knots' own.
     using Paint = std::function<Color(int row, int column)>;
 
     explicit Sculptor(Detail level) : detail(level) {}
 
-    bool IsNear() const { return detail == Detail::Near; }
+    /// Whether something that is kept down to the `coarsest` level is made at this one.
+    bool Shows(Detail coarsest) const { return detail <= coarsest; }
+    /// The value for this level.
+    template <typename T>
+    T Pick(T near, T middle, T far) const {
+        return detail == Detail::Near ? near : detail == Detail::Middle ? middle : far;
+    }
     /// While on, everything is made on both sides.
     void SetPaired(bool isPaired) { paired = isPaired; }
 
@@ -59,7 +67,8 @@ public:
     void Shell(const KnotGrid& rings, const Paint& paint = {});
     /// An open skin, seen from both sides.
     void Sheet(const KnotGrid& grid);
-    /// A tube through the sections. Far away it has half the sides.
+    /// A tube through the sections. Farther away it has fewer sides: a quarter fewer at the middle level, half as many
+    /// at the far one.
     void Limb(const std::vector<Section>& sections, int sides, Vec3 across = kRight);
     /// A horn, claw or spine that narrows from `root` to a point, along a smooth curve through `path`.
     void Horn(const Section& root, const std::vector<Vec3>& path, Color tipColor, int sides, Vec3 across = kRight);
