@@ -155,6 +155,9 @@ TEST_F(MainMenuPlay, NoWingOrTailOfTheDragonsLeavesHerPictureAsSheTurns) {
     for (const int dragon : {0, static_cast<int>(showcase.roster.size()) - 1}) {
         Preferences::SetInt("Dragons", dragon);
         Seconds(0.6);
+        for (const MeshRenderer* part : FindObject("Showcase Dragon")->GetAllBelow<MeshRenderer>()) {
+            EXPECT_TRUE(part->lods.empty()) << "her picture is a close-up and shows her finest mesh: " << dragon;
+        }
         Box2 seen{Vec2(1), Vec2(0)};
         for (int step = 0; step < 26; ++step) {
             Seconds(1);

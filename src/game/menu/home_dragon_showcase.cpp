@@ -149,6 +149,8 @@ void HomeDragonShowcase::Show(int index, std::string skin) {
     model = dragon->Clone(stage, YawRotation(150), &Owner());
     model->SetName("Showcase Dragon");
     model->SetLayerOfTree(layer);
+    // Through the long lens she fills the picture from some 30 m off, where the world would draw her coarser.
+    for (MeshRenderer* part : model->GetAllBelow<MeshRenderer>()) part->lods.clear();
     OpenWorldProgress::ApplySkin(*model);
     FrameModel();
 }
