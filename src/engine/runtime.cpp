@@ -87,7 +87,7 @@ void OpenOffScreen() {
 }  // namespace
 
 void Start(const GameDefinition& game, Int2 screenSize, GlWindow* shownIn) {
-    screen = shownIn;
+    screen = shownIn ? shownIn : offScreen.get();
     Resize(screenSize);
     Scenes::Loaded().Connect([hook = game.afterFirstScene](const std::string&) mutable {
         if (hook) std::exchange(hook, nullptr)();
