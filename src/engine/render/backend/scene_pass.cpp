@@ -1,5 +1,7 @@
 #include "engine/render/backend/scene_pass.h"
 
+#include <algorithm>
+
 #include "engine/render/quality.h"
 #include "engine/scene/scene.h"
 
@@ -128,10 +130,16 @@ void ScenePass::Draw(const Camera& camera, Destination destination) {
     if (list.Shadows()) DrawShadowMap();
 
     BeginPicture(destination.framebuffer, camera.PixelSize(), hasSky ? kBlack : camera.background);
-    auto batch = list.Seen().begin();
-    for (; batch != list.Seen().end() && batch->stage == Stage::Opaque; ++batch) {
-        DrawBatch(*batch, lights, destination.kind);
+    const auto opaqueEnd = std::ranges::find_if(list.Seen(), [](const Batch& b) { return b.stage != Stage::Opaque; });
+    // The first draw that reads the shadow map waits until the driver has filled it, so solids out of its reach go
+    // first, each group from near to far.
+    const auto readsShadows = [](const Batch& b) { return b.receivesShadow && b.material.lit; };
+    for (const bool shadowed : {false, true}) {
+        for (auto solid = list.Seen().begin(); solid != opaqueEnd; ++solid) {
+            if (readsShadows(*solid) == shadowed) DrawBatch(*solid, lights, destination.kind);
+        }
     }
+    auto batch = opaqueEnd;
     glDisable(GL_CULL_FACE);
     if (hasSky && environment.sea) {
         DrawSea(*environment.sea, lights.SunEnergy(Layers::kDefault), view.farPlane, destination.kind);
