@@ -17,6 +17,14 @@ layout(std140) uniform View {
     vec4 uFog;   // Scale and offset over distance: of the haze, and of its close before the far plane.
 };
 
+// A faceted surface takes its light and fog from the last corner of each triangle, unmixed, so that its corners can be
+// shared by the faces that meet there.
+#ifdef FACETED
+#define FACET flat
+#else
+#define FACET
+#endif
+
 float saturate(float x) { return clamp(x, 0.0, 1.0); }
 float square(float x) { return x * x; }
 

@@ -1,30 +1,38 @@
-in vec4 vColor;
+FACET in vec4 vColor;
 out vec4 oColor;
 
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 in vec2 vUv;
-in vec3 vHaze;
+FACET in vec3 vHaze;
 #endif
 
 #ifdef SHADOWED
 uniform highp sampler2DShadow uShadowMap;
-in vec3 vSunlight;
+FACET in vec3 vSunlight;
 in vec3 vShadow;
+#ifdef FACETED
+flat in vec3 vShadowLift;
+#endif
 
 float sunShare() {
+#ifdef FACETED
+    vec3 at = vShadow + vShadowLift;
+#else
+    vec3 at = vShadow;
+#endif
     // Shadows fade towards the walls of their volume.
-    vec3 reach = abs(vShadow - 0.5);
+    vec3 reach = abs(at - 0.5);
     float fade = saturate(max(reach.x, max(reach.y, reach.z)) * 8.0 - 3.0);
 #ifdef SOFT_SHADOWS
     // Four filtered taps half a texel apart turn the map's staircase into a slope two texels wide.
     vec2 spread = 0.5 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-spread.x, -spread.y, 0.0)) +
-                        texture(uShadowMap, vShadow + vec3(spread.x, -spread.y, 0.0)) +
-                        texture(uShadowMap, vShadow + vec3(-spread.x, spread.y, 0.0)) +
-                        texture(uShadowMap, vShadow + vec3(spread.x, spread.y, 0.0)));
+    float lit = 0.25 * (texture(uShadowMap, at + vec3(-spread.x, -spread.y, 0.0)) +
+                        texture(uShadowMap, at + vec3(spread.x, -spread.y, 0.0)) +
+                        texture(uShadowMap, at + vec3(-spread.x, spread.y, 0.0)) +
+                        texture(uShadowMap, at + vec3(spread.x, spread.y, 0.0)));
 #else
-    float lit = texture(uShadowMap, vShadow);
+    float lit = texture(uShadowMap, at);
 #endif
     return max(lit, fade);
 }

@@ -38,14 +38,18 @@ void main() { gl_Position = uShadowProjection * vec4(worldPosition(), 1.0); }
 
 #else
 
-out vec4 vColor;
+FACET out vec4 vColor;
 #ifdef SHADOWED
-out vec3 vSunlight;  // What the sun adds where it reaches.
+FACET out vec3 vSunlight;  // What the sun adds where it reaches.
 out vec3 vShadow;
+#ifdef FACETED
+// Off the face, along its normal: its corners would each be lifted along another face's.
+flat out vec3 vShadowLift;
+#endif
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
-out vec3 vHaze;
+FACET out vec3 vHaze;
 #endif
 
 // At night and in a storm, colours give way to a dim blue. The eye in the dark sees little red, so warm colours darken
@@ -124,8 +128,14 @@ void main() {
     vColor = vec4(shaded * shown, alpha * COVERS);
     vSunlight = (sunlit - shaded) * shown;
     // Lifted off the surface, so that it does not shadow itself.
-    vec3 lifted = position + (normal * (facing < 0.0 ? -1.8 : 1.8) + uToSun.xyz) * uToSun.w;
-    vShadow = (uShadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
+    vec3 offSurface = normal * ((facing < 0.0 ? -1.8 : 1.8) * uToSun.w);
+    vec3 towardsSun = position + uToSun.xyz * uToSun.w;
+#ifdef FACETED
+    vShadow = (uShadowProjection * vec4(towardsSun, 1.0)).xyz * 0.5 + 0.5;
+    vShadowLift = (uShadowProjection * vec4(offSurface, 0.0)).xyz * 0.5;
+#else
+    vShadow = (uShadowProjection * vec4(towardsSun + offSurface, 1.0)).xyz * 0.5 + 0.5;
+#endif
 #else
     vColor = vec4(sunlit * shown, alpha * COVERS);
 #endif

@@ -31,6 +31,9 @@ struct Mesh {
     /// For a skinned mesh: one for each vertex, and each bone's transform in the mesh's space as it was modelled.
     std::vector<SkinWeights> skin;
     std::vector<Transform> bindPose;
+    /// Each triangle takes its normal and colour from its last corner, which ends no other triangle; the other two
+    /// lend it their places alone. So a faceted mesh is drawn with its corners shared (see FacetedFormOf).
+    bool facetsOnLastCorner = false;
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 };

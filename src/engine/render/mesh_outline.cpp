@@ -1,6 +1,8 @@
 #include "engine/render/mesh_outline.h"
 
+#include <algorithm>
 #include <bit>
+#include <type_traits>
 #include <unordered_map>
 
 namespace vandrel {
@@ -46,9 +48,61 @@ MeshPtr MakeShape(const Mesh& mesh) {
     return shape;
 }
 
+/// Whether the corners of each face agree on its normal.
+bool IsFaceted(const Mesh& mesh) {
+    constexpr float kSameNormal = 0.9999f;
+    if (!mesh.skin.empty() || mesh.facetsOnLastCorner) return false;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3& normal = mesh.vertices[mesh.indices[i]].normal;
+        for (std::size_t k = 1; k < 3; ++k) {
+            if (Dot(mesh.vertices[mesh.indices[i + k]].normal, normal) < kSameNormal) return false;
+        }
+    }
+    return true;
+}
+
+Color32 MeanColor(const Color32& a, const Color32& b, const Color32& c) {
+    const auto mean = [](int x, int y, int z) { return static_cast<std::uint8_t>((x + y + z + 1) / 3); };
+    return {mean(a.r, b.r, c.r), mean(a.g, b.g, c.g), mean(a.b, b.b, c.b), mean(a.a, b.a, c.a)};
+}
+
+/// Null where the mesh is not faceted or it would save little.
+MeshPtr MakeFacetedForm(const Mesh& mesh) {
+    if (!IsFaceted(mesh)) return nullptr;
+    const Outline outline = OutlineOf(mesh);
+    Mesh form;
+    for (const std::uint32_t vertex : outline.firstAt) form.vertices.push_back(mesh.vertices[vertex]);
+    std::vector<bool> ends(form.vertices.size());
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        std::array<std::uint32_t, 3> corners{outline.indices[i], outline.indices[i + 1], outline.indices[i + 2]};
+        // Turning the triangle round its corners keeps the way it faces.
+        const auto free = std::ranges::find_if(corners, [&](std::uint32_t place) { return !ends[place]; });
+        if (free == corners.end()) {
+            form.vertices.push_back(form.vertices[corners[2]]);
+            ends.push_back(false);
+            corners[2] = static_cast<std::uint32_t>(form.vertices.size() - 1);
+        } else {
+            std::ranges::rotate(corners, free + 1);
+        }
+        ends[corners[2]] = true;
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        Vertex& last = form.vertices[corners[2]];
+        last.normal = a.normal;
+        last.color =
+            MeanColor(a.color, mesh.vertices[mesh.indices[i + 1]].color, mesh.vertices[mesh.indices[i + 2]].color);
+        form.indices.insert(form.indices.end(), corners.begin(), corners.end());
+    }
+    if (static_cast<float>(form.vertices.size()) > kWorthwhileShare * static_cast<float>(mesh.vertices.size())) {
+        return nullptr;
+    }
+    form.bounds = mesh.bounds;
+    form.facetsOnLastCorner = true;
+    return std::make_shared<Mesh>(std::move(form));
+}
+
 /// What `make` gives for a mesh, worked out once while the mesh lives.
-template <class T>
-const T& KeptWhileAlive(const MeshPtr& mesh, T (*make)(const Mesh&)) {
+template <auto make, class T = std::invoke_result_t<decltype(make), const Mesh&>>
+const T& KeptWhileAlive(const MeshPtr& mesh) {
     struct Kept {
         std::weak_ptr<const Mesh> of;
         T made;
@@ -88,11 +142,16 @@ Outline OutlineOf(const Mesh& mesh) {
     return outline;
 }
 
-const Outline& KeptOutlineOf(const MeshPtr& mesh) { return KeptWhileAlive(mesh, OutlineOf); }
+const Outline& KeptOutlineOf(const MeshPtr& mesh) { return KeptWhileAlive<OutlineOf>(mesh); }
 
 const MeshPtr& ShapeOf(const MeshPtr& mesh) {
-    const MeshPtr& shape = KeptWhileAlive(mesh, MakeShape);
+    const MeshPtr& shape = KeptWhileAlive<MakeShape>(mesh);
     return shape ? shape : mesh;
+}
+
+const MeshPtr& FacetedFormOf(const MeshPtr& mesh) {
+    const MeshPtr& form = KeptWhileAlive<MakeFacetedForm>(mesh);
+    return form ? form : mesh;
 }
 
 }  // namespace vandrel

@@ -24,6 +24,12 @@ bool StillMeshAcross(Vec3 from, Vec3 to) {
 
 void Renderer::AddLooks(LookList& looks) const { looks.Add(material); }
 
+void MeshRenderer::AddLooks(LookList& looks) const {
+    if (!mesh) return Renderer::AddLooks(looks);
+    looks.Add(material, mesh);
+    for (const MeshLod& lod : lods) looks.Add(material, lod.mesh);
+}
+
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Owner().World()) : Bounds{}; }
 
 const MeshPtr& MeshRenderer::MeshAt(float distance) const {

@@ -53,6 +53,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    void AddLooks(LookList& looks) const override;
 
 protected:
     /// The last share of the draw distance, over which the mesh shrinks away instead of vanishing at once.

@@ -55,7 +55,10 @@ void Terrain::Submit(DrawList& list) {
 void Terrain::AddLooks(LookList& looks) const {
     TerrainChunks::AddLooks(looks);
     if (!scatter) return;
-    for (const Scatter& kind : *scatter) looks.Add(kind.material);
+    for (const Scatter& kind : *scatter) {
+        looks.Add(kind.material, kind.mesh);
+        looks.Add(kind.material, kind.farMesh);
+    }
 }
 
 }  // namespace vandrel

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_outline.h"
 #include "engine/render/particles.h"
 #include "engine/render/quality.h"
 #include "support/fixtures.h"
@@ -84,7 +85,40 @@ TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
     EXPECT_EQ(PixelAt({5, 5, 40}), Pack(kBlack));
     EXPECT_EQ(Graphics::Stats().drawCalls, 1);
     EXPECT_EQ(Graphics::Stats().triangles, 3 * 12);
-    EXPECT_EQ(Graphics::Stats().vertices, 3 * static_cast<int>(cube->vertices.size()));
+    // A faceted mesh is drawn with the corners of its faces shared.
+    EXPECT_EQ(Graphics::Stats().vertices, 3 * static_cast<int>(FacetedFormOf(cube)->vertices.size()));
+}
+
+TEST_F(GraphicsTest, AFacetedMeshDrawnWithItsCornersSharedLooksAsWithThemApart) {
+    MeshBuilder builder;
+    builder.Box({}, Vec3(4));
+    builder.RecolorFaces([](Vec3, Vec3 normal, Color) {
+        return Color{0.5f + 0.5f * normal.x, 0.6f, 0.5f + 0.5f * normal.z};
+    });
+    const MeshPtr cube = builder.Build();
+    ASSERT_TRUE(FacetedFormOf(cube)->facetsOnLastCorner);
+
+    Place<Light>({}).Owner().SetRotation(Euler(50, 120));
+    // Fog, like lamps, is the last corner's over a face drawn so.
+    auto& box = Place<MeshRenderer>(Vec3(0, 0, 12), cube, Material{.fog = false});
+    box.Owner().SetRotation(Euler(30, 40));
+    Quality::Settings().antialiasing = false;
+    const auto faces = [&] {
+        std::vector<Color32> seen;
+        for (const Vec3& side : {kUp, -kUp, kRight, -kRight, kForward, -kForward}) {
+            seen.push_back(PixelAt(box.Owner().World().Apply(side * 1.2f)));
+        }
+        return seen;
+    };
+    const std::vector<Color32> withShared = faces();
+    // Under a texture, its texels keep the corners apart.
+    box.material.texture = Texture::Create(Bitmap(1, 1, Pack(kWhite)));
+    const std::vector<Color32> withApart = faces();
+    for (std::size_t i = 0; i < withShared.size(); ++i) {
+        const auto gap = [&](auto channel) { return std::abs(withShared[i].*channel - withApart[i].*channel); };
+        EXPECT_LE(std::max({gap(&Color32::r), gap(&Color32::g), gap(&Color32::b)}), 2) << "side " << i;
+        EXPECT_NE(withShared[i], Pack(kBlack)) << "side " << i;
+    }
 }
 
 TEST_F(GraphicsTest, AMeshShrinksAwayOverTheLastOfItsDrawDistanceInsteadOfVanishingAtOnce) {

@@ -1,5 +1,9 @@
 #include "engine/render/mesh_outline.h"
 
+#include <algorithm>
+#include <functional>
+#include <ranges>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_builder.h"
@@ -31,6 +35,63 @@ TEST(MeshOutline, ASmoothSolidIsItsOwnShape) {
     builder.Ellipsoid({}, Vec3(1));
     const MeshPtr ball = builder.Build();
     EXPECT_EQ(ShapeOf(ball), ball);
+}
+
+TEST(MeshOutline, AFacetedSolidSharesItsCornersAndEndsEachTriangleOnAVertexCarryingItsFace) {
+    MeshBuilder builder;
+    builder.Box({1, 2, 3}, {1, 2, 3});
+    builder.Recolor([](Vec3 p, Vec3, Color) { return Color{p.x, p.y / 4, p.z / 6}; });
+    const MeshPtr box = builder.Build();
+    const MeshPtr& form = FacetedFormOf(box);
+    ASSERT_NE(form, box);
+    EXPECT_TRUE(form->facetsOnLastCorner);
+    EXPECT_LE(form->vertices.size(), box->vertices.size() / 2);
+    ASSERT_EQ(form->indices.size(), box->indices.size());
+    std::vector<int> endings(form->vertices.size());
+    for (std::size_t i = 0; i < box->indices.size(); i += 3) {
+        const auto corner = [&](const Mesh& mesh, std::size_t k) -> const Vertex& {
+            return mesh.vertices[mesh.indices[i + k % 3]];
+        };
+        // The same triangle, turned round its corners at most.
+        const auto turnedBy = [&](std::size_t turn) {
+            return std::ranges::all_of(std::views::iota(0u, 3u), [&](std::size_t k) {
+                return corner(*form, k).position == corner(*box, k + turn).position;
+            });
+        };
+        EXPECT_TRUE(turnedBy(0) || turnedBy(1) || turnedBy(2)) << "triangle " << i / 3;
+        const Vertex& last = corner(*form, 2);
+        EXPECT_EQ(last.normal, corner(*box, 0).normal);
+        const Color mean =
+            (Unpack(corner(*box, 0).color) + Unpack(corner(*box, 1).color) + Unpack(corner(*box, 2).color)) *
+            (1 / 3.0f);
+        const Color got = Unpack(last.color);
+        EXPECT_NEAR(got.r, mean.r, 0.01f);
+        EXPECT_NEAR(got.g, mean.g, 0.01f);
+        EXPECT_NEAR(got.b, mean.b, 0.01f);
+        ++endings[form->indices[i + 2]];
+    }
+    EXPECT_LE(std::ranges::max(endings), 1);
+    EXPECT_EQ(FacetedFormOf(box), form);
+    EXPECT_NE(ShapeOf(box), form);
+}
+
+TEST(MeshOutline, OnlyAnUnskinnedMeshWhoseFacesAreAllFlatIsDrawnWithItsCornersShared) {
+    const auto built = [](const std::function<void(MeshBuilder&)>& make, std::vector<Transform> bindPose = {}) {
+        MeshBuilder builder;
+        make(builder);
+        return builder.Build(std::move(bindPose));
+    };
+    const MeshPtr smooth = built([](MeshBuilder& b) {
+        b.smooth = true;
+        b.Ellipsoid({}, Vec3(1));
+    });
+    const MeshPtr skinned = built([](MeshBuilder& b) { b.Box({}, Vec3(1)); }, {Transform{}});
+    const MeshPtr partlySmooth = built([](MeshBuilder& b) {
+        b.Box({}, Vec3(1));
+        b.smooth = true;
+        b.Ellipsoid({0, 1, 0}, Vec3(0.5f));
+    });
+    for (const MeshPtr& mesh : {smooth, skinned, partlySmooth}) EXPECT_EQ(FacetedFormOf(mesh), mesh);
 }
 
 TEST(MeshOutline, CornersOfASkinMeetOnlyWhereTheyHangFromTheSameBones) {

@@ -27,10 +27,19 @@ void SubmitAll(DrawList& list) {
     }
 }
 
+/// What the picture draws of a mesh.
+const MeshPtr& DrawnForm(const MeshPtr& mesh, const Material& material) {
+    return material.texture ? mesh : FacetedFormOf(mesh);
+}
+
 }  // namespace
 
-void LookList::Add(const Material& material, Stage stage) {
-    looks.push_back({material, stage == Stage::Opaque ? StageOf(material) : stage});
+void LookList::Add(const Material& material, Stage stage, bool faceted) {
+    looks.push_back({material, stage == Stage::Opaque ? StageOf(material) : stage, faceted});
+}
+
+void LookList::Add(const Material& material, const MeshPtr& mesh) {
+    if (mesh) Add(material, Stage::Opaque, DrawnForm(mesh, material)->facetsOnLastCorner);
 }
 
 void LookList::AddScene() {
@@ -74,9 +83,11 @@ Sighting DrawList::Sight(const Bounds& bounds, int layer, bool castsShadow) cons
 
 void DrawList::Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material, const Instance& instance) {
     // Alpha blending depends on the order, so each copy takes its own place in it.
-    if (material.blend == Material::Blend::Alpha) return AddSingle(sighting, {mesh, nullptr, material}, instance);
+    if (material.blend == Material::Blend::Alpha) {
+        return AddSingle(sighting, {DrawnForm(mesh, material), nullptr, material}, instance);
+    }
     if (sighting.seen) seen.Add(sighting, mesh, material, instance);
-    if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, ShapeOf(mesh), material, instance);
+    if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, mesh, material, instance);
 }
 
 void DrawList::Pass::Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material,
@@ -90,8 +101,8 @@ void DrawList::Pass::Add(const Sighting& sighting, const MeshPtr& mesh, const Ma
     });
     if (found == last) {
         found = byMesh.emplace(mesh.get(), batches.size());
-        batches.push_back(
-            {mesh, nullptr, material, StageOf(material), sighting.layer, sighting.inShadowVolume, mirrored});
+        batches.push_back({casts ? ShapeOf(mesh) : DrawnForm(mesh, material), nullptr, material, StageOf(material),
+                           sighting.layer, sighting.inShadowVolume, mirrored});
     }
     Batch& batch = batches[found->second];
     batch.bounds.Add(sighting.bounds);

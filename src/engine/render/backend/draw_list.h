@@ -55,13 +55,17 @@ struct Batch {
 struct Look {
     Material material;
     Stage stage = Stage::Opaque;
+    /// Drawn with its facets on their triangles' last corners.
+    bool faceted = false;
 };
 
 /// The looks that a scene may draw with, gathered so that shaders can be readied before they are needed.
 class LookList {
 public:
     /// Opaque stands for the stage that the material itself asks for, as with DrawList::Add.
-    void Add(const Material& material, Stage stage = Stage::Opaque);
+    void Add(const Material& material, Stage stage = Stage::Opaque, bool faceted = false);
+    /// The look of a mesh drawn with the material, as DrawList::Add draws it.
+    void Add(const Material& material, const MeshPtr& mesh);
     /// Of every renderer and terrain in the scene, hidden ones too.
     void AddScene();
 
@@ -99,6 +103,9 @@ private:
     struct Pass {
         void Add(const Sighting& sighting, const MeshPtr& mesh, const Material& material, const Instance& instance);
 
+        /// The shadow map's pass draws shapes alone. Copies are gathered under the mesh that was asked for, whatever
+        /// form of it is drawn.
+        bool casts = false;
         std::vector<Batch> batches;
         std::unordered_multimap<const Mesh*, std::size_t> byMesh;
     };
@@ -106,7 +113,7 @@ private:
     std::optional<View> view;
     std::optional<ShadowVolume> shadows;
     Pass seen;
-    Pass casters;
+    Pass casters{.casts = true};
     std::deque<Mesh> transientMeshes;
     std::size_t transientCount = 0;
 };

@@ -16,10 +16,11 @@ enum Feature : unsigned {
     kShiny = 8,
     kLamps = 16,
     kAtInfinity = 32,
-    kSoftShadows = 64
+    kSoftShadows = 64,
+    kFaceted = 128
 };
-constexpr const char* kFeatureNames[] = {"LIT",   "SHADOWED",    "TEXTURED",    "SHINY",
-                                         "LAMPS", "AT_INFINITY", "SOFT_SHADOWS"};
+constexpr const char* kFeatureNames[] = {"LIT",   "SHADOWED",    "TEXTURED",     "SHINY",
+                                         "LAMPS", "AT_INFINITY", "SOFT_SHADOWS", "FACETED"};
 
 /// The block `View` of common.glsl.
 struct ViewBlock {
@@ -59,8 +60,9 @@ Vec4 FogRamps(const Environment& environment, float farPlane) {
 }
 
 /// The surface shader that a look needs, with or without lamps and the sun's shadow.
-unsigned FeaturesOf(const Material& material, Stage stage, bool lamps, bool shadowed) {
-    unsigned features = 0;
+unsigned FeaturesOf(const Look& look, bool lamps, bool shadowed) {
+    const auto& [material, stage, faceted] = look;
+    unsigned features = faceted ? kFaceted : 0u;
     if (material.lit) {
         features |= kLit;
         if (lamps) features |= kLamps;
@@ -179,7 +181,7 @@ void ScenePass::WarmLooks(const LookList& looks, PictureKind picture, bool withS
         // Whether lamps reach it, and whether it lies in the sun's shadow volume, change from picture to picture.
         for (const bool lamps : {false, true}) {
             for (const bool shadowed : {false, withShadows}) {
-                const unsigned features = FeaturesOf(look.material, look.stage, lamps, shadowed);
+                const unsigned features = FeaturesOf(look, lamps, shadowed);
                 DrawSurface(batch, features, ParametersOf(look.material), picture);
             }
         }
@@ -257,7 +259,8 @@ void ScenePass::DrawBatch(const Batch& batch, const LightRig& lights, PictureKin
         parameters.sunAndLampCount = {lights.SunEnergy(batch.layer), lampCount};
     }
     SetFaces(batch, false);
-    DrawSurface(batch, FeaturesOf(material, batch.stage, lampCount > 0, batch.receivesShadow), parameters, picture);
+    const Look look{material, batch.stage, batch.shared && batch.shared->facetsOnLastCorner};
+    DrawSurface(batch, FeaturesOf(look, lampCount > 0, batch.receivesShadow), parameters, picture);
 }
 
 void ScenePass::DrawSurface(const Batch& batch, unsigned features, const SurfaceParameters& parameters,
