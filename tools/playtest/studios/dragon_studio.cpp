@@ -38,11 +38,15 @@ void BuildStage() {
     constexpr float kTile = 40;
     MeshBuilder sand;
     sand.color = Color::Hex(0xe2b470);
-    // Fog is worked out at the corners of faces, so the floor needs many.
-    for (float z = -600; z < 600; z += kTile) {
-        for (float x = -600; x < 600; x += kTile)
-            sand.Quad({x, 1, z}, {x, 1, z + kTile}, {x + kTile, 1, z + kTile}, {x + kTile, 1, z});
+    // Light and fog are worked out at the corners, so the floor needs many. Shared, they blend across each tile: a
+    // floor of separate faces is lit and fogged a tile at a time, and the fire's lamp lights a square of it.
+    sand.smooth = true;
+    std::vector<MeshBuilder::Ring> rows;
+    for (float x = -kFloorSize.x / 2; x <= kFloorSize.x / 2; x += kTile) {
+        MeshBuilder::Ring& row = rows.emplace_back();
+        for (float z = -kFloorSize.z / 2; z <= kFloorSize.z / 2; z += kTile) row.emplace_back(x, 1, z);
     }
+    sand.Sheet(rows);
     Object& floor = Object::Create("Floor");
     floor.SetPosition(kDown);
     floor.Add<MeshRenderer>(sand.Build()).castsShadow = false;
