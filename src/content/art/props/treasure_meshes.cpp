@@ -1,5 +1,6 @@
 #include "content/art/props/prop_meshes.h"
 #include "content/art/props/prop_shapes.h"
+#include "engine/math/noise.h"
 #include "engine/math/random.h"
 
 namespace vandrel::PropMeshes {
@@ -40,14 +41,28 @@ void DrawEgg(MeshBuilder& m) {
     }
 }
 
-/// A slab of rock that reaches down far enough for any slope.
+/// A slab of rock that reaches down far enough for any slope. Its sides bulge and dent, so that it reads as a
+/// boulder rather than a cut block, and darken towards the ground.
 void AddPlinth(MeshBuilder& m, Vec3 scale) {
+    constexpr float kBulge = 0.16f;
     const auto slab = m.Here();
     m.transform.scale = scale;
-    m.Lathe({{2.3f, -1.8f}, {2.05f, -0.45f}, {1.8f, -0.08f}, {1.65f, 0}}, 7);
-    m.RecolorFaces(
-        [](Vec3 center, Vec3, Color) { return Color::Hex(0x958b92).Shaded(1 + 0.07f * std::sin(9 * center.x)); }, slab);
+    m.Lathe({{2.3f, -1.8f}, {2.05f, -0.45f}, {1.8f, -0.08f}, {1.65f, 0}}, 9);
     m.transform = {};
+    m.Deform(
+        [scale](Vec3 at) {
+            const Vec2 across = XZ(at) / XZ(scale);
+            const float bulge = 1 + kBulge * Noise(Normalize(across) * 1.6f + Vec2(at.y / scale.y), 11);
+            return WithY(at * bulge, at.y);
+        },
+        slab);
+    m.RecolorFaces(
+        [scale](Vec3 center, Vec3 normal, Color) {
+            const float up = Clamp01(1 + center.y / (1.8f * scale.y));
+            const float facing = 0.06f * Noise(XZ(normal) * 3.0f, 4);
+            return Color::Hex(0x9a8e90).Shaded(0.72f + 0.3f * up + facing);
+        },
+        slab);
 }
 
 void DrawEggBed(MeshBuilder& m) {
