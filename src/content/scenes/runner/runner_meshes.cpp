@@ -84,16 +84,24 @@ MeshPtr CrystalCluster() {
 }
 
 MeshPtr Pillar() {
+    constexpr float kReach = 2.3f;
     MeshBuilder mesh;
     SeededRandom random(8);
-    mesh.color = kCrystal;
-    mesh.Tube({{{0, -2.3f, 0}, 0.5f}, {{0.04f, -0.7f, 0}, 0.27f}, {{-0.04f, 0.6f, 0}, 0.25f}, {{0, 2.3f, 0}, 0.5f}}, 6,
-              MeshBuilder::Ends::Open, kForward);
-    for (int i = 0; i < 10; ++i) {
-        const float end = i % 2 == 0 ? 1 : -1;
-        const Vec3 outwards = YawDirection(random.Between(0, 360));
-        AddShard(mesh, kUp * (2 * end) + outwards * 0.3f, Normalize(outwards * 0.5f - kUp * end),
-                 random.Between(0.6f, 1.1f), 0.14f);
+    // Crystals grow from the floor and from the roof and meet in the middle, thinnest where they cross.
+    for (const float end : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 4; ++i) {
+            mesh.color = kCrystal.Shaded(random.Between(0.7f, 1.1f));
+            const Vec3 outwards = YawDirection(90.0f * i + random.Between(-30, 30));
+            const Vec3 foot = kUp * (end * kReach) + outwards * (i == 0 ? 0.05f : 0.28f);
+            const Vec3 lean = Normalize(kDown * end + outwards * (i == 0 ? 0.03f : 0.12f));
+            AddShard(mesh, foot, lean, i == 0 ? 2.9f : random.Between(1.2f, 2.0f), i == 0 ? 0.34f : 0.2f);
+        }
+        for (int i = 0; i < 5; ++i) {
+            mesh.color = kCrystal.Shaded(random.Between(0.8f, 1.15f));
+            const Vec3 outwards = YawDirection(random.Between(0, 360));
+            AddShard(mesh, kUp * (end * kReach) + outwards * 0.45f, Normalize(outwards * 0.6f - kUp * end),
+                     random.Between(0.5f, 0.9f), 0.13f);
+        }
     }
     mesh.RecolorFaces(
         [](Vec3 at, Vec3 normal, Color old) { return old.Shaded(0.85f + 0.2f * Noise(Vec2(normal.x * 3, at.y))); });
