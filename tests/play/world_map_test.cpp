@@ -49,10 +49,11 @@ protected:
                 return top.anchorMin == RectOf(symbol).anchorMin && top.position == RectOf(symbol).position;
             };
             if (std::ranges::any_of(std::views::iota(i + 1, layer.ChildCount()), covers)) continue;
+            // A face without a sprite is drawn as a diamond, which goes by its colour alone.
             const Object* face = symbol.FindChild("Face");
-            if (const Image* image = face ? face->Get<Image>() : nullptr; image && image->sprite) {
+            if (const Image* image = face ? face->Get<Image>() : nullptr) {
                 const Color color = image->color;
-                symbols.insert({image->sprite->name, {color.r, color.g, color.b, color.a}});
+                symbols.insert({image->sprite ? image->sprite->name : "", {color.r, color.g, color.b, color.a}});
             }
         }
         return symbols;
@@ -65,6 +66,24 @@ protected:
             for (int i = 0; i < 12; ++i) Preferences::SetFlag(Numbered(prefix, i), true);
         }
         Preferences::SetFlag(kFrostWyrmDefeated, true);
+    }
+
+    /// Every symbol drawn on the open chart has its line in the legend; returns those drawn.
+    static std::set<Symbol> ExpectTheLegendNamesTheChart() {
+        const std::set<Symbol> named = Symbols(*FindObject("Legend"));
+        const std::set<Symbol> drawn = Symbols(*FindObject("Map Frame")->FindChild("Map/Icons"));
+        // A flag of one colour is a race and of another a perch, so a sprite that the legend names more than once must
+        // be named in each colour drawn. One that it names once stands for one thing, as a sleeping or a waking lair
+        // does. A diamond is told apart by its colour only.
+        const auto namings = [&](const std::string& sprite) {
+            return std::ranges::count_if(named, [&](const Symbol& symbol) { return symbol.first == sprite; });
+        };
+        for (const auto& [sprite, color] : drawn) {
+            EXPECT_TRUE((!sprite.empty() && namings(sprite) == 1) || named.contains({sprite, color}))
+                << (sprite.empty() ? "a diamond" : sprite) << " in " << color[0] << ", " << color[1] << ", "
+                << color[2];
+        }
+        return drawn;
     }
 };
 
@@ -151,19 +170,18 @@ TEST_F(WorldMapPlay, TheLegendNamesEverySymbolOnTheChart) {
     Visit();
     Atlas().RevealAround({650, 0, 875}, 1200);
     Open("Map");
-    const std::set<Symbol> named = Symbols(*FindObject("Legend"));
-    const std::set<Symbol> drawn = Symbols(*FindObject("Map Frame")->FindChild("Map/Icons"));
-    EXPECT_GE(drawn.size(), 9u) << "you, the nest, camps, elites, lairs, thermals, and the flags of races, the weekly "
-                                   "race, slaloms and perches";
-    // A flag of one colour is a race and of another a perch, so a sprite that the legend names more than once must be
-    // named in each colour drawn. One that it names once stands for one thing, as a sleeping or a waking lair does.
-    const auto namings = [&](const std::string& sprite) {
-        return std::ranges::count_if(named, [&](const Symbol& symbol) { return symbol.first == sprite; });
-    };
-    for (const auto& [sprite, color] : drawn) {
-        EXPECT_TRUE(namings(sprite) == 1 || named.contains({sprite, color}))
-            << sprite << " in " << color[0] << ", " << color[1] << ", " << color[2];
-    }
+    EXPECT_GE(ExpectTheLegendNamesTheChart().size(), 9u) << "you, the nest, camps, elites, lairs, thermals, and the "
+                                                            "flags of races, the weekly race, slaloms and perches";
+}
+
+TEST_F(WorldMapPlay, TheStorysTargetHasItsLineInTheLegend) {
+    StoryData::SetDifficulty(1);
+    OpenWorldModes::Select(Mode::Story);
+    Visit();
+    Until([&] { return Shows("Fly home to your nest"); }, 60, "the first goal");
+    Open("Map");
+    ASSERT_NE(FindObject("Map Frame")->FindChild("Map/Icons/Story Target"), nullptr);
+    ExpectTheLegendNamesTheChart();
 }
 
 TEST_F(WorldMapPlay, TrackLeadsToTheNearestOpenCampAndEscapeGoesBack) {

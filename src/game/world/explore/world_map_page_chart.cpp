@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <optional>
+
 #include "engine/math/format.h"
 #include "engine/math/strings.h"
 #include "game/core/loc.h"
@@ -53,8 +56,8 @@ UiRect& AddSymbol(UiNode parent, std::string name, const SpritePtr& sprite, Colo
     return symbol;
 }
 
-/// One line of the legend for each kind of symbol that this world puts on the chart.
-void AddLegend(UiNode side, const OpenWorldMap& map) {
+/// One line of the legend for each kind of symbol that this world puts on the chart, the story's target among them.
+void AddLegend(UiNode side, const OpenWorldMap& map, const std::optional<Color>& storyTarget) {
     struct Entry {
         const char* name;
         SpritePtr sprite;
@@ -68,6 +71,7 @@ void AddLegend(UiNode side, const OpenWorldMap& map) {
                                {"Your nest", UiTheme::Pick(&UiTheme::iconHome), kNestColor},
                                {"Waypoint", map.genericIcon, OpenWorldAtlas::kWaypointColor},
                                {"Raider camp", map.campIcon, map.campColor}};
+    if (storyTarget) entries.insert(entries.begin() + 2, {"Story", nullptr, *storyTarget});
     if (Find<OpenWorldElites>()) entries.push_back({"Elite", map.campIcon, OpenWorldElites::MarkerColor});
     if (boss) entries.push_back({"Lair boss", boss->bossIcon, OpenWorldBoss::AwakeColor});
     // The flags differ only in colour, so each colour is named.
@@ -80,22 +84,26 @@ void AddLegend(UiNode side, const OpenWorldMap& map) {
     if (thermals) entries.push_back({"Thermal", thermals->markerIcon, OpenWorldThermals::MarkerColor});
     entries.push_back({"Secret", map.secretIcon, map.secretColor});
 
-    constexpr int kRows = 4;
-    constexpr Vec2 kCell{200, 44};
+    // Three columns of four rows, and rows closer together when a world has more kinds than that.
+    constexpr int kColumns = 3;
+    constexpr float kCellWidth = 200;
     constexpr Vec2 kFirst{40, 164};
+    constexpr float kLast = 32;
     constexpr float kNameGap = 26;
-    constexpr float kNameWidth = kCell.x - kNameGap - 16;
+    constexpr float kNameWidth = kCellWidth - kNameGap - 16;
+    const int rows = std::max(4, static_cast<int>((entries.size() + kColumns - 1) / kColumns));
+    const Vec2 cell{kCellWidth, (kFirst.y - kLast) / static_cast<float>(rows - 1)};
     Image& legend = UiKit::Row(side, 1, 0, -320, 98, 640, 196);
     legend.Owner().SetName("Legend");
     for (int i = 0; i < std::ssize(entries); ++i) {
-        const Vec2 at = kFirst + Vec2(i / kRows, -(i % kRows)) * kCell;
-        UiRect& symbol = AddSymbol(legend, "Symbol", entries[i].sprite, entries[i].color, 30);
+        const Vec2 at = kFirst + Vec2(i / rows, -(i % rows)) * cell;
+        UiRect& symbol = AddSymbol(legend, "Symbol", entries[i].sprite, entries[i].color, std::min(30.0f, cell.y));
         symbol.Place({}, at, symbol.size);
         RichLabel& name = UiKit::Text(legend, Loc::T(entries[i].name), 24, Align::Left);
         // A long word in a language shrinks to fit its column rather than run into the next.
         name.wrap = false;
         name.autoSize = Range{16, 24};
-        UiKit::Place(name, 0, 0, at.x + kNameGap + kNameWidth / 2, at.y, kNameWidth, kCell.y);
+        UiKit::Place(name, 0, 0, at.x + kNameGap + kNameWidth / 2, at.y, kNameWidth, cell.y);
     }
 }
 
@@ -150,7 +158,9 @@ void WorldMapPage::BuildSide(float left) {
         self->DrawIcons();
     });
     UiKit::Place(clearButton, 0, 0, 190, 46, 360, 92);
-    if (const OpenWorldMap* map = OpenWorldMap::Instance()) AddLegend(side, *map);
+    const auto story = ActiveStory();
+    const std::optional<Color> storyTarget = story && story->target ? std::optional(story->color) : std::nullopt;
+    if (const OpenWorldMap* map = OpenWorldMap::Instance()) AddLegend(side, *map, storyTarget);
 }
 
 void WorldMapPage::OnUpdate() {
