@@ -48,22 +48,18 @@ MeshPtr MakeShape(const Mesh& mesh) {
     return shape;
 }
 
-/// Whether the corners of each face agree on its normal.
+/// Whether the corners of each face agree on its normal and colour, so that any of them can stand for the face.
 bool IsFaceted(const Mesh& mesh) {
     constexpr float kSameNormal = 0.9999f;
     if (!mesh.skin.empty() || mesh.facetsOnLastCorner) return false;
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Vec3& normal = mesh.vertices[mesh.indices[i]].normal;
+        const Vertex& first = mesh.vertices[mesh.indices[i]];
         for (std::size_t k = 1; k < 3; ++k) {
-            if (Dot(mesh.vertices[mesh.indices[i + k]].normal, normal) < kSameNormal) return false;
+            const Vertex& corner = mesh.vertices[mesh.indices[i + k]];
+            if (corner.color != first.color || Dot(corner.normal, first.normal) < kSameNormal) return false;
         }
     }
     return true;
-}
-
-Color32 MeanColor(const Color32& a, const Color32& b, const Color32& c) {
-    const auto mean = [](int x, int y, int z) { return static_cast<std::uint8_t>((x + y + z + 1) / 3); };
-    return {mean(a.r, b.r, c.r), mean(a.g, b.g, c.g), mean(a.b, b.b, c.b), mean(a.a, b.a, c.a)};
 }
 
 /// Null where the mesh is not faceted or it would save little.
@@ -85,11 +81,10 @@ MeshPtr MakeFacetedForm(const Mesh& mesh) {
             std::ranges::rotate(corners, free + 1);
         }
         ends[corners[2]] = true;
-        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const Vertex& face = mesh.vertices[mesh.indices[i]];
         Vertex& last = form.vertices[corners[2]];
-        last.normal = a.normal;
-        last.color =
-            MeanColor(a.color, mesh.vertices[mesh.indices[i + 1]].color, mesh.vertices[mesh.indices[i + 2]].color);
+        last.normal = face.normal;
+        last.color = face.color;
         form.indices.insert(form.indices.end(), corners.begin(), corners.end());
     }
     if (static_cast<float>(form.vertices.size()) > kWorthwhileShare * static_cast<float>(mesh.vertices.size())) {

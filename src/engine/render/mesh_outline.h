@@ -25,9 +25,10 @@ const Outline& KeptOutlineOf(const MeshPtr& mesh);
 const MeshPtr& ShapeOf(const MeshPtr& mesh);
 
 /// How a faceted mesh is drawn without a texture: a vertex for each place, and another wherever a triangle has no
-/// corner of its own left to end on, with each triangle's last corner carrying its face's normal and the mean of its
-/// corners' colours. Texels are not kept. The mesh itself where it is not faceted (corners of a face that differ in
-/// normal, or a skin) or where that would save little. It is worked out the first time and kept while the mesh lives.
+/// corner of its own left to end on, with each triangle's last corner carrying its face's normal and colour. Texels are
+/// not kept. The mesh itself where it is not faceted (corners of a face that differ in normal or colour, as where a
+/// colour fades across it, or a skin) or where that would save little. It is worked out the first time and kept while
+/// the mesh lives.
 const MeshPtr& FacetedFormOf(const MeshPtr& mesh);
 
 }  // namespace vandrel

@@ -40,7 +40,7 @@ TEST(MeshOutline, ASmoothSolidIsItsOwnShape) {
 TEST(MeshOutline, AFacetedSolidSharesItsCornersAndEndsEachTriangleOnAVertexCarryingItsFace) {
     MeshBuilder builder;
     builder.Box({1, 2, 3}, {1, 2, 3});
-    builder.Recolor([](Vec3 p, Vec3, Color) { return Color{p.x, p.y / 4, p.z / 6}; });
+    builder.RecolorFaces([](Vec3 p, Vec3, Color) { return Color{p.x, p.y / 4, p.z / 6}; });
     const MeshPtr box = builder.Build();
     const MeshPtr& form = FacetedFormOf(box);
     ASSERT_NE(form, box);
@@ -61,13 +61,7 @@ TEST(MeshOutline, AFacetedSolidSharesItsCornersAndEndsEachTriangleOnAVertexCarry
         EXPECT_TRUE(turnedBy(0) || turnedBy(1) || turnedBy(2)) << "triangle " << i / 3;
         const Vertex& last = corner(*form, 2);
         EXPECT_EQ(last.normal, corner(*box, 0).normal);
-        const Color mean =
-            (Unpack(corner(*box, 0).color) + Unpack(corner(*box, 1).color) + Unpack(corner(*box, 2).color)) *
-            (1 / 3.0f);
-        const Color got = Unpack(last.color);
-        EXPECT_NEAR(got.r, mean.r, 0.01f);
-        EXPECT_NEAR(got.g, mean.g, 0.01f);
-        EXPECT_NEAR(got.b, mean.b, 0.01f);
+        EXPECT_EQ(last.color, corner(*box, 0).color);
         ++endings[form->indices[i + 2]];
     }
     EXPECT_LE(std::ranges::max(endings), 1);
@@ -75,7 +69,7 @@ TEST(MeshOutline, AFacetedSolidSharesItsCornersAndEndsEachTriangleOnAVertexCarry
     EXPECT_NE(ShapeOf(box), form);
 }
 
-TEST(MeshOutline, OnlyAnUnskinnedMeshWhoseFacesAreAllFlatIsDrawnWithItsCornersShared) {
+TEST(MeshOutline, OnlyAnUnskinnedMeshWhoseFacesAreEachOfOneNormalAndColourIsDrawnWithItsCornersShared) {
     const auto built = [](const std::function<void(MeshBuilder&)>& make, std::vector<Transform> bindPose = {}) {
         MeshBuilder builder;
         make(builder);
@@ -91,7 +85,12 @@ TEST(MeshOutline, OnlyAnUnskinnedMeshWhoseFacesAreAllFlatIsDrawnWithItsCornersSh
         b.smooth = true;
         b.Ellipsoid({0, 1, 0}, Vec3(0.5f));
     });
-    for (const MeshPtr& mesh : {smooth, skinned, partlySmooth}) EXPECT_EQ(FacetedFormOf(mesh), mesh);
+    // A flat disc that fades from its middle to its rim, as a mark on the ground does.
+    const MeshPtr faded = built([](MeshBuilder& b) {
+        b.Lathe({{0, 0}, {1, 0}}, 8, MeshBuilder::Ends::Open);
+        b.Recolor([](Vec3 p, Vec3, Color) { return kWhite.WithAlpha(1 - Length(p)); });
+    });
+    for (const MeshPtr& mesh : {smooth, skinned, partlySmooth, faded}) EXPECT_EQ(FacetedFormOf(mesh), mesh);
 }
 
 TEST(MeshOutline, CornersOfASkinMeetOnlyWhereTheyHangFromTheSameBones) {

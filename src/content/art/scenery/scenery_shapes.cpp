@@ -42,7 +42,9 @@ void Sketch::Mottle(float amount, Mark since) {
 }
 
 void Sketch::Fade(Color low, Color high, Range heights, Mark since) {
-    Recolor([&](Vec3 p, Vec3, Color) { return Lerp(low, high, InverseLerp(heights.min, heights.max, p.y)); }, since);
+    const auto paint = [&](Vec3 p, Vec3, Color) { return Lerp(low, high, InverseLerp(heights.min, heights.max, p.y)); };
+    // From afar a face shows one colour, and one colour a face lets its corners be shared.
+    far ? RecolorFaces(paint, since) : Recolor(paint, since);
 }
 
 }  // namespace vandrel
