@@ -13,13 +13,22 @@ constexpr Color kColdStone = Color::Hex(0x66749a);
 /// How far a tall rock reaches into the ground, so that it can stand on a slope.
 constexpr float kRoot = -14;
 
+/// A ring that rises less than this share of the column's height over the one below it is the inner edge of a ledge.
+constexpr float kLedgeRise = 0.03f;
+
+bool IsLedge(const std::vector<Vec2>& profile, std::size_t level) {
+    return level > 0 && profile[level].y - profile[level - 1].y < kLedgeRise * profile.back().y;
+}
+
 /// Rings of (radius, height) with fluted sides, bending `lean` metres towards +z at the top. The far form drops rings,
-/// or, given `farSides`, keeps them all, so that ledges stay, and has fewer sides instead.
+/// or, given `farSides`, keeps them all, so that ledges stay, and has fewer sides instead. Further off still, where a
+/// ledge is under a pixel deep, the plainest form leaves out the inner edge of each ledge.
 void Column(Sketch& s, const std::vector<Vec2>& profile, int sides, float fluting, float lean = 0, int farSides = 0) {
     if (s.far && farSides > 0) sides = farSides;
     std::vector<MeshBuilder::Ring> rings;
     for (std::size_t level = 0; level < profile.size(); ++level) {
         if (s.far && farSides == 0 && level % 2 == 1 && level + 1 < profile.size()) continue;
+        if (s.level > 1 && IsLedge(profile, level)) continue;
         const float up = Clamp01(profile[level].y / profile.back().y);
         MeshBuilder::Ring& ring = rings.emplace_back();
         for (int side = 0; side < sides; ++side) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/render/renderers.h"
 #include "engine/scene/object.h"
@@ -61,9 +62,8 @@ struct SceneryModel {
     /// Fire finds what burns by words in this name, such as "pine", "hut" and "fence".
     std::string name;
     MeshPtr mesh;
-    /// Null when the model is cheap enough as it is.
-    MeshPtr farMesh;
-    float farDistance = 0;
+    /// Plainer forms by rising distance; none when the model is cheap enough as it is.
+    std::vector<MeshLod> lods;
     float drawDistance = 0;
     /// Plants are not: a dragon's wings brush through them.
     bool solid = false;

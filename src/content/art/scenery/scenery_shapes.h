@@ -5,12 +5,16 @@
 
 namespace vandrel {
 
-/// One variant of a scenery model being drawn, in its near or its far form.
+/// One variant of a scenery model being drawn, in its near form or one of its plainer ones.
 class Sketch : public MeshBuilder {
 public:
-    Sketch(int variantIndex, bool isFar) : variant(variantIndex), far(isFar), random(variantIndex * 101 + 7) {}
+    Sketch(int variantIndex, int detailLevel)
+        : variant(variantIndex), level(detailLevel), far(detailLevel > 0), random(variantIndex * 101 + 7) {}
 
     const int variant;
+    /// 0 for the near form; each level after it is plainer, and seen from further off.
+    const int level;
+    /// Any level but the near one.
     const bool far;
     SeededRandom random;
 

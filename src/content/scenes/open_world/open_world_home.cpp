@@ -24,7 +24,9 @@ void BuildOpenWorldHome() {
     family.hatchlingTemplate = Templates::Find("Hatchling");
     family.loreStones.orbTemplate = Templates::Find("Orb");
     family.loreStones.rockTemplate = Object::CreateTemplate("Standing Stones");
-    family.loreStones.rockTemplate->Add<MeshRenderer>(LoreStoneMesh()).drawDistance = 900;
+    auto& stones = family.loreStones.rockTemplate->Add<MeshRenderer>(LoreStoneMesh());
+    stones.drawDistance = 900;
+    stones.lods = LoreStoneLods();
 }
 
 }  // namespace vandrel
