@@ -22,7 +22,7 @@ bool IsLedge(const std::vector<Vec2>& profile, std::size_t level) {
 
 /// Rings of (radius, height) with fluted sides, bending `lean` metres towards +z at the top. The far form drops rings,
 /// or, given `farSides`, keeps them all, so that ledges stay, and has fewer sides instead. Further off still, where a
-/// ledge is under a pixel deep, the plainest form leaves out the inner edge of each ledge.
+/// ledge is a pixel deep or less, the plainest form leaves out the inner edge of each ledge.
 void Column(Sketch& s, const std::vector<Vec2>& profile, int sides, float fluting, float lean = 0, int farSides = 0) {
     if (s.far && farSides > 0) sides = farSides;
     std::vector<MeshBuilder::Ring> rings;
