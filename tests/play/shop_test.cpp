@@ -48,12 +48,14 @@ TEST_F(ShopPlay, InSpanishEachChestIsNamedWholeAndItsButtonKeepsItsEnglishName) 
     Preferences::SetString("Lang", "es");
     OpenShop(20);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"Cofre de madera", "Cofre de plata", "Cofre dorado"}));
+    EXPECT_TRUE(Shows("600 monedas  ·  5 gemas")) << "what a chest holds, in the words of the wallet";
     Buy("Wooden");
     EXPECT_EQ(Page(), "Chest");
 }
 
 TEST_F(ShopPlay, ABoughtChestPaysEachRewardOnceAndTheBackKeyThenLeadsHome) {
     OpenShop(20);
+    EXPECT_TRUE(Shows("600 coins  ·  5 gems"));
     const int coins = Wallet::Coins();
     Buy("Wooden");
     EXPECT_EQ(Page(), "Chest");

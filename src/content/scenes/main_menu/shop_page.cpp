@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/menu/chest_ui.h"
 #include "game/ui/rewarded_ad_offer.h"
 #include "toolkit/tween/tween.h"
@@ -55,7 +56,10 @@ void AddChestCard(UiNode row, ChestUI& chests, int index) {
     Image& picture = UiKit::Icon(card, "Picture", chest.closedChestImage);
     RectOf(picture).Place({0.5f, 0.5f}, {0, 52}, {260, 260});
     RichLabel& contents = UiKit::Text(card, "", 26, kWhite, Align::Center);
-    contents.text = Format("{0} gold  ·  {1} gems", chest.rewards[0].rewardCredits, chest.rewards[1].rewardCredits);
+    // Coins and gems take long words in some languages.
+    contents.autoSize = Range{16, 26};
+    contents.text =
+        Loc::T(Format("{0} coins  ·  {1} gems", chest.rewards[0].rewardCredits, chest.rewards[1].rewardCredits));
     RectOf(contents).Place({0.5f, 0}, {0, 166}, {kChestCardSize.x - 30, 40});
 
     Button& buy = AddBigButton(card, std::to_string(chest.priceToPurchaseChest), UiKit::Style::Green, {260, 100},
