@@ -89,10 +89,14 @@ TEST_F(DragonPagePlay, OpensOnTheChosenDragonAndBrowsingLeavesHerAttacksAlone) {
         EXPECT_EQ(Picker().CurrentIndex(), stored == 15 ? 15 : 0);
         EXPECT_TRUE(Shows(std::string(shown) + "  Lv 1")) << stored;
     }
+    // Missions hold her to the attacks of her rarity; the story and free roam give her all three.
+    EXPECT_TRUE(Shows("In missions"));
+    EXPECT_TRUE(Shows("Attacks in missions: bite"));
     Go("CHOOSE");
     Go("UPGRADE");
     Go("Previous Dragon");
     EXPECT_TRUE(Shows("Legendary"));
+    EXPECT_TRUE(Shows("Attacks in missions: bite, fireballs, fire breath"));
     EXPECT_EQ(Preferences::GetInt("Royality"), 0) << "Ashka, a Common, is still the chosen one";
     Go("Previous Dragon");
     Go("Previous Dragon");

@@ -31,10 +31,11 @@ void ShowBar(Slider* bar, float value, float max) {
     bar->SetValueQuietly(value);
 }
 
+/// Only missions hold a dragon to her attack set: the story and free roam give every dragon all three attacks.
 std::string AttackLine(int weapons) {
-    if (weapons > 2) return "Attacks: bite, fireballs, fire breath";
-    if (weapons == 2) return "Attacks: bite, fireballs";
-    return "Attacks: bite";
+    if (weapons > 2) return "Attacks in missions: bite, fireballs, fire breath";
+    if (weapons == 2) return "Attacks in missions: bite, fireballs";
+    return "Attacks in missions: bite";
 }
 
 /// 0 Common, 1 Rare, 2 Legendry, or -1 for a rarity that the game does not know.

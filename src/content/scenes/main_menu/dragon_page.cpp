@@ -121,7 +121,8 @@ void AddBars(UiRect& card, ObjectSelector& picker) {
 
 void AddAttacks(UiRect& card, ObjectSelector& picker) {
     RectOf(AddPicture(card, "Attacks Icon", "icon_swords")).Pin({0, 1}, {kCardInset, kAttacksY}, {50, 50});
-    RichLabel& label = UiKit::Text(card, "Attacks", 30, kWhite, Align::Left);
+    // The icons are the attacks that missions allow her; elsewhere she has all three.
+    RichLabel& label = UiKit::Text(card, "In missions", 30, kWhite, Align::Left);
     RectOf(label).Pin({0, 1}, {kCardInset + 64, kAttacksY}, {220, 50});
     const std::pair<const char*, Ref<Object> ObjectSelector::*> icons[]{
         {"icon_white_bite", &ObjectSelector::meleeAbility},
