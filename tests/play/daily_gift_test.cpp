@@ -31,7 +31,9 @@ TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysTheOneSpinThatItShows) {
     EXPECT_EQ(Page(), "Daily Gift");
     EXPECT_EQ(Spins(), spins) << "while the box shakes";
     EXPECT_FALSE(CanTap("Collect")) << "it would do nothing until the gift is counted";
+    EXPECT_TRUE(Shows("Opening your gift...")) << "the box alone does not say to wait";
     Until([] { return FindObject("Reward") != nullptr; }, 2, "the gift's reward");
+    EXPECT_FALSE(Shows("Opening your gift..."));
     EXPECT_EQ(FindObject("Reward")->GetBelow<TextLabel>()->text, "+1") << "what it pays shows before it is paid";
     EXPECT_EQ(Spins(), spins);
     Seconds(3);

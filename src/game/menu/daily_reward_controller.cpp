@@ -59,6 +59,7 @@ Routine RewardUIController::Animate(int value) {
     SetShown(reward, false);
     SetShown(sunburst, false);
     SetShown(animatedGiftBox, true);
+    SetShown(openingText, true);
     Object* box = animatedGiftBox;
     for (float t = 0; t < kShakeSeconds; t += kShakeStep) {
         if (box) {
@@ -76,6 +77,7 @@ Routine RewardUIController::Animate(int value) {
         }
     }
     SetShown(animatedGiftBox, false);
+    SetShown(openingText, false);
     // The page shows what the gift pays. The drawn value only sets how long the ticks roll before it is paid: counted
     // up on the screen, it read as a reward of its own that never reached the wallet.
     if (rewardText) rewardText->text = Format("+{0}", kGiftSpins);

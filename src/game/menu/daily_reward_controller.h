@@ -46,6 +46,8 @@ public:
     static constexpr float kShowSeconds = 3;
 
     Ref<Object> animatedGiftBox, congratsText, sunburst, reward;
+    /// Says what the shaking box is doing, so that the player waits for it; shown with the box.
+    Ref<Object> openingText;
     /// The page's button that closes the popup: hidden while the gift is being counted, when a tap on it would do
     /// nothing.
     Ref<Object> closeButton;

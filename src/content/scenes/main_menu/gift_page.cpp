@@ -33,6 +33,10 @@ RewardUIController& AddPopup(Object& page, const MenuScene& menu) {
     popup.reward = reward.Owner();
     popup.rewardText = amount;
 
+    RichLabel& opening = AddCaption(stage, "Opening your gift...", 52);
+    RectOf(opening).Place(kMiddle, {0, -210}, {860, 90});
+    popup.openingText = opening.Owner();
+
     RichLabel& congrats = AddCaption(stage, "Congratulations! +1 spin", 60);
     RectOf(congrats).Place(kMiddle, {0, -210}, {860, 90});
     popup.congratsText = congrats.Owner();
