@@ -331,6 +331,28 @@ TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {
     EXPECT_EQ(Environment::Current().fogColor, Environment{}.fogColor);
 }
 
+TEST_F(GraphicsTest, WhatTheFogHasWhollyHiddenIsNotDrawnAndIsMissedByNoPixel) {
+    camera->clear = Camera::Clear::Sky;
+    Environment::Current().sky.cloudCover = 0;
+    Environment::Current().fogStart = 50;
+    Environment::Current().fogEnd = 200;
+    Quality::Settings().antialiasing = false;
+    const auto drawn = [&](Vec3 at, Material material) {
+        Ref<Object> block = Place<MeshRenderer>(at, Cube(40), material).Owner();
+        const Bitmap with = Capture();
+        const int calls = Graphics::Stats().drawCalls;
+        block->SetActive(false);
+        const Bitmap without = Capture();
+        const int callsWithout = Graphics::Stats().drawCalls;
+        block->DestroyNow();
+        return std::pair(calls > callsWithout, with.pixels == without.pixels);
+    };
+    // Just within the fog's close, and just beyond it: the same sky, drawn or not.
+    EXPECT_EQ(drawn({0, 0, 200}, Plain(kRed)), std::pair(true, false));
+    EXPECT_EQ(drawn({0, 0, 260}, Plain(kRed)), std::pair(false, true));
+    EXPECT_EQ(drawn({0, 0, 260}, Material{.color = kRed, .lit = false, .fog = false}), std::pair(true, false));
+}
+
 TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
     Material glow = Plain(kRed);
     glow.blend = Material::Blend::Additive;

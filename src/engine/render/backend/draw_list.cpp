@@ -20,6 +20,12 @@ bool DiffersOnlyInColor(Material a, const Material& b) {
 
 bool CastsShadow(const Material& material) { return StageOf(material) == Stage::Opaque; }
 
+/// Whether it shows as the sky behind it and no more. Swaying may carry a vertex a little nearer than its bounds.
+bool HiddenInFog(const Sighting& sighting, const Material& material, Stage stage, const View& view) {
+    constexpr float kLeeway = 1;
+    return material.fog && stage != Stage::Backdrop && sighting.distance > view.fogCloses + kLeeway;
+}
+
 template <class T>
 void SubmitAll(DrawList& list) {
     for (T* drawn : FindAll<T>()) {
@@ -86,7 +92,9 @@ void DrawList::Add(const Sighting& sighting, const MeshPtr& mesh, const Material
     if (material.blend == Material::Blend::Alpha) {
         return AddSingle(sighting, {DrawnForm(mesh, material), nullptr, material}, instance);
     }
-    if (sighting.seen) seen.Add(sighting, mesh, material, instance);
+    if (sighting.seen && !HiddenInFog(sighting, material, StageOf(material), *view)) {
+        seen.Add(sighting, mesh, material, instance);
+    }
     if (sighting.castsShadow && CastsShadow(material)) casters.Add(sighting, mesh, material, instance);
 }
 
@@ -124,7 +132,9 @@ void DrawList::AddSingle(const Sighting& sighting, Batch batch, const Instance& 
         if (caster.shared) caster.shared = ShapeOf(caster.shared);
         if (caster.transientShape) caster.transient = caster.transientShape;
     }
-    if (sighting.seen) seen.batches.push_back(std::move(batch));
+    if (sighting.seen && !HiddenInFog(sighting, batch.material, batch.stage, *view)) {
+        seen.batches.push_back(std::move(batch));
+    }
 }
 
 Mesh& DrawList::NewTransientMesh() {

@@ -59,6 +59,12 @@ Vec4 FogRamps(const Environment& environment, float farPlane) {
             1.02f - 1 / kClosingShare};
 }
 
+/// Where the fog of `FogRamps` has wholly closed: where either ramp reaches its end.
+float FogClosesAt(Vec4 ramps) {
+    const auto end = [](float scale, float offset) { return scale > 0 ? (1 - offset) / scale : kInfinity; };
+    return std::min(end(ramps.x, ramps.y), end(ramps.z, ramps.w));
+}
+
 /// The surface shader that a look needs, with or without lamps and the sun's shadow.
 unsigned FeaturesOf(const Look& look, bool lamps, bool shadowed) {
     const auto& [material, stage, faceted] = look;
@@ -119,7 +125,9 @@ ScenePass::ScenePass(GpuResources& gpu, FrameStats& frameStats)
 void ScenePass::Draw(const Camera& camera, Destination destination) {
     const Environment& environment = Environment::Current();
     const bool hasSky = camera.clear == Camera::Clear::Sky;
-    const View view(camera);
+    View view(camera);
+    // With the sky behind it, what the fog has wholly hidden need not be drawn.
+    if (hasSky) view.fogCloses = FogClosesAt(FogRamps(environment, view.farPlane));
     const LightRig lights(view);
     const Atmosphere air(environment, lights.Sun());
 

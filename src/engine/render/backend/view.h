@@ -47,6 +47,8 @@ struct View {
     LayerMask mask;
     Mat4 viewProjection;
     Frustum frustum;
+    /// Metres beyond which a fogged surface shows as nothing but the sky behind it.
+    float fogCloses = kInfinity;
 };
 
 /// The box, lying along the sunlight, inside which shadows are drawn.
