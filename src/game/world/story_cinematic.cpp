@@ -30,6 +30,9 @@ constexpr float kGroundProbe = 200;
 constexpr float kSightLift = 0.5f;
 constexpr float kRaiseStep = 5;
 constexpr int kMostRaises = 12;
+/// Where a shot under the title card holds its focus: this share of the half height below the picture's middle, under
+/// the card's texts, which leaves the land and sky behind them.
+constexpr float kFocusBelowCard = 0.35f;
 
 float CardAlpha(float seconds) { return std::min(InverseLerp(0, 0.6f, seconds), InverseLerp(5.4f, 4.6f, seconds)); }
 
@@ -175,7 +178,7 @@ Routine StoryCinematic::RunShots(std::vector<Shot> shots, bool hasCard) {
     const float cardStart = Time::RealNow();
     for (const Shot& shot : shots) {
         for (float t = 0; t < shot.seconds && !skip; t += Time::Delta()) {
-            Place(shot, SmoothStep(t / shot.seconds));
+            Place(shot, SmoothStep(t / shot.seconds), hasCard);
             if (hasCard) card->alpha = CardAlpha(Time::RealNow() - cardStart);
             co_await NextFrame();
         }
@@ -192,12 +195,14 @@ Routine StoryCinematic::RunShots(std::vector<Shot> shots, bool hasCard) {
 
 void StoryCinematic::SetBars(float share) { topBar->size.y = bottomBar->size.y = SmoothStep(share) * kBarHeight; }
 
-void StoryCinematic::Place(const Shot& shot, float progress) {
+void StoryCinematic::Place(const Shot& shot, float progress, bool underCard) {
     if (!cam) return;
     const Vec3 focus = shot.follow ? shot.follow->Position() + kUp * kFollowHeight : shot.focus;
     const Vec3 onArc = focus - Euler(shot.pitch, Lerp(shot.yawFrom, shot.yawTo, progress)) * kForward * shot.distance;
     cam->Owner().SetPosition(InSightOf(focus, AboveGround(onArc)));
-    cam->Owner().LookAt(focus);
+    const Vec3 sight = focus - cam->Owner().Position();
+    const float lift = underCard ? Degrees(std::atan(kFocusBelowCard * std::tan(Radians(cam->fieldOfView / 2)))) : 0;
+    cam->Owner().SetRotation(Euler(PitchOf(sight) - lift, YawOf(sight)));
 }
 
 }  // namespace vandrel

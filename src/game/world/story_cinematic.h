@@ -49,7 +49,8 @@ private:
     UiRect& AddBar(const char* name, float edge);
     Routine RunShots(std::vector<Shot> shots, bool hasCard);
     void SetBars(float share);
-    void Place(const Shot& shot, float progress);
+    /// Under a title card the camera looks a little above the focus, so that the card leaves it in sight.
+    void Place(const Shot& shot, float progress, bool underCard);
 
     static inline Ref<StoryCinematic> current;
     Ref<Camera> cam;

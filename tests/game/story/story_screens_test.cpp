@@ -33,7 +33,11 @@ TEST_F(StoryScreensTest, ACinematicTakesOverFramesItsSubjectAndHandsBack) {
     EXPECT_LT(Length(Dragon().Position()), 0.1);
     EXPECT_TRUE(Shows("TITLE"));
     EXPECT_NEAR(Camera::Main()->Position().y, 3, 0.01) << "lifted out of the ground";
-    EXPECT_LT(Distance(Vec2(Camera::Main()->WorldToViewport(kUp * 3.0f)), Vec2(0.5f)), 0.01);
+    // Under the card's lowest text, which ends 130 of 1080 below the middle, and above the bottom bar's 150.
+    const Vec3 subject = Camera::Main()->WorldToViewport(kUp * 3.0f);
+    EXPECT_NEAR(subject.x, 0.5, 0.01);
+    EXPECT_LT(subject.y, 0.5 - 130.0 / 1080) << "clear of the title card";
+    EXPECT_GT(subject.y, 150.0 / 1080) << "clear of the bars";
 
     Tap("Skip");
     Seconds(1);
