@@ -168,7 +168,7 @@ void RegisterPickupTemplates() {
     Templates::Register("Coin Burst", BuildCoinBurst);
     Templates::Register("Secret Burst", [](Object& root) { AddBurst(root, kViolet, 36, 3.5f); });
     Templates::Register("Treasure Burst", BuildTreasureBurst);
-    Templates::Register("Blaze", AddBlaze);
+    Templates::Register("Blaze", [](Object& blaze) { AddBlaze(blaze); });
 }
 
 }  // namespace vandrel

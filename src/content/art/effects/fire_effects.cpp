@@ -190,14 +190,16 @@ void AddGroundBlast(Object& blast, float radius) {
     AddPuff(blast, "Glow", flash, 1, 0, 1.5f * radius);
 }
 
-void AddBlaze(Object& blaze) {
+void AddBlaze(Object& blaze, float scale) {
     const auto add = [&](std::string_view material, ParticleSettings layer, float rate, float rise) {
         // In its own space, so that a big fire also rises faster.
         layer.worldSpace = false;
-        layer.rate = rate;
-        layer.shape = {.kind = Shape::Box, .size = {1.7f, 3.4f, 1.7f}};
+        // A small fire keeps more of its flames than of its size, or it would flicker out between them.
+        layer.rate = rate * std::sqrt(scale);
+        layer.shape = {.kind = Shape::Box, .size = Vec3(1.7f, 3.4f, 1.7f) * scale};
         layer.speed = 0;
-        layer.drift = {0.15f * rise, rise, 0};
+        layer.drift = Vec3(0.15f * rise, rise, 0) * scale;
+        layer.size = {layer.size.min * scale, layer.size.max * scale};
         AddLayer(blaze, material, layer);
     };
 
@@ -228,6 +230,13 @@ void AddBlaze(Object& blaze) {
     embers.gravity = 0;
     embers.turbulence = 0.9f;
     add("Particle", embers, 8, 3);
+}
+
+void AddBrazierFire(Object& brazier) {
+    constexpr float kBowlHeight = 2.4f;
+    constexpr float kFireScale = 0.5f;
+    // Its box reaches as far down as up, so it is lifted by half its height.
+    AddBlaze(brazier.CreateChild("Flames", kUp * (kBowlHeight + 1.7f * kFireScale)), kFireScale);
 }
 
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {

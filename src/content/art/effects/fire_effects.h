@@ -29,8 +29,12 @@ void AddHitSparks(Object& hit);
 /// Dust and grit thrown up and outwards from the ground, as far as `radius` metres.
 void AddGroundBlast(Object& blast, float radius);
 
-/// Sets `blaze` on fire, about 3 m across and 5 m high, under a column of smoke. Stopping its own system stops all.
-void AddBlaze(Object& blaze);
+/// Sets `blaze` on fire, about 3 m across and 5 m high times `scale`, under a column of smoke. Stopping its own system
+/// stops all.
+void AddBlaze(Object& blaze, float scale = 1);
+
+/// Lights the bowl of a brazier of the scenery's own size, 2.4 m up.
+void AddBrazierFire(Object& brazier);
 
 /// Adds a jet of fire that reaches `range` metres along the nozzle's forward. Its layers wait to be played; the
 /// flames come first, and the others lie below them.

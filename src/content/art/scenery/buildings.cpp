@@ -131,13 +131,11 @@ void Brazier(Sketch& s) {
     s.color = kIron;
     for (int leg = 0; leg < 3; ++leg) s.Pole(OnCircle(leg * 120.0f, 1.1f) - kUp * 0.3f, kUp * 1.9f, 0.14f, 0.14f, 3);
     s.Lathe({{0.4f, 1.5f}, {1.1f, 1.9f}, {1.3f, 2.4f}}, 7);
-    const auto flames = s.Here();
-    s.Pole(kUp * 2.3f, {0.1f, 4.6f, 0}, 0.8f, 0, 5);
-    for (int tongue = 0; tongue < 3; ++tongue) {
-        const Vec3 out = OnCircle(tongue * 120.0f, 0.6f);
-        s.Pole(out + kUp * 2.3f, out * 1.3f + kUp * (3.3f + 0.2f * tongue), 0.5f, 0, 4);
-    }
-    s.Fade(Color::Hex(0xffe066, 0), Color::Hex(0xff5a1f, 0), {2.4f, 4}, flames);
+    // The fire itself is the scene's, as it moves; the coals under it glow.
+    const auto coals = s.Here();
+    s.Lathe({{1.15f, 2.2f}, {0.75f, 2.5f}, {0, 2.62f}}, 7);
+    s.Mottle(0.2f, coals);
+    s.Fade(Color::Hex(0xc2331a, 0), Color::Hex(0xffb347, 0), {2.2f, 2.62f}, coals);
 }
 
 }  // namespace vandrel::SceneryShapes

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/art/effects/fire_effects.h"
 #include "content/art/scenery/scenery_shapes.h"
 #include "engine/physics/collider.h"
 
@@ -117,6 +118,7 @@ Object& PlaceScenery(Object& parent, const SceneryPlacement& placement, float gr
     if (placement.tint != kWhite) renderer.tint = placement.tint;
     if (model.solid && placement.solid)
         object.AddWith<MeshCollider>([&](MeshCollider& collider) { collider.mesh = model.mesh; });
+    if (placement.kind == Scenery::Brazier) AddBrazierFire(object);
     return object;
 }
 
