@@ -11,6 +11,10 @@ using Layout = SceneryLayout;
 using namespace OpenWorldPlaces;
 
 constexpr Color kCharred{0.26f, 0.22f, 0.22f};
+/// A green plant that fire has passed dries to olive and brown: charred like wood, it is a black post.
+constexpr Color kScorched{1.5f, 0.95f, 0.6f};
+/// The cactus with three arms, which shows one from every side.
+constexpr int kArmsEveryWay = 2;
 
 /// The ring from 14 to 28 m stays free for the decorations that the player buys.
 void Home(Layout& layout) {
@@ -36,7 +40,9 @@ void RaidersTrail(Layout& layout) {
         layout.Put(ScorchMark, mark, 1, -45);
         layout.Put(DeadTree, mark + Vec2(12, 7), 0.9f).tint = kCharred;
         layout.Put(DeadTree, mark + Vec2(-9, -12), 0.6f).tint = kCharred;
-        layout.Put(Cactus, mark + Vec2(-13, 9), 0.7f).tint = kCharred;
+        SceneryPlacement& cactus = layout.Put(Cactus, mark + Vec2(-13, 9), 0.7f);
+        cactus.tint = kScorched;
+        cactus.variant = kArmsEveryWay;
     }
     layout.PutBones(kDesertCamp + Vec2(-34, -22), 1.3f, 140);
     layout.PutArc(Banner, {kDesertCamp, 27}, {-40, 80}, 3);
