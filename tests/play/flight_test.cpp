@@ -23,6 +23,12 @@ protected:
         return OpenWorldPlacement::OnGround(OpenWorldPlacement::GetTerrains(), FromXZ(place));
     }
 
+    /// Degrees from the middle of the picture round to `point`, positive to the right.
+    float OffMiddle(Vec3 point) const {
+        const Object& camera = Find<OrbitCamera>()->Owner();
+        return DeltaAngle(YawOf(camera.Forward()), YawOf(point - camera.Position()));
+    }
+
     Pilot pilot{*this};
 };
 
@@ -102,10 +108,10 @@ TEST_F(FlightPlay, KeysTakeOffTurnAndDiveBackToTheGround) {
 
     Hold(Key::W, false);
     Hold(Key::D);
-    Seconds(1.5);
+    Until([&] { return dragon.Yaw() > 90; }, 2, "her turn to the right");
     Hold(Key::D, false);
     Seconds(1);
-    EXPECT_NEAR(dragon.Yaw(), 90, 5);
+    EXPECT_NEAR(dragon.Yaw(), 90, 5) << "she turned on after the key was let go";
 
     Hold(Key::C);
     Until([&] { return dragon.IsGrounded(); }, 8, "the landing");
@@ -188,6 +194,37 @@ TEST_F(FlightPlay, AStickHeldTowardsAMarkerOnTheScreenTakesHerThereWithoutCircli
     }
 }
 
+TEST_F(FlightPlay, WithForwardHeldATurnKeyTurnsHerUntilLetGoWithTheMarkInTheMiddleOfThePicture) {
+    for (const bool flying : {false, true}) {
+        for (const float bearing : {25.0f, 70.0f, -120.0f}) {
+            SCOPED_TRACE(testing::Message() << (flying ? "flying" : "on foot") << ", " << bearing << " degrees round");
+            Begin();
+            Creature& dragon = Pilot::Dragon();
+            if (flying) {
+                dragon.Teleport(WithY(dragon.Position(), 300));
+                dragon.Fly();
+            }
+            Hold(Key::W);
+            Seconds(1.5);
+            const Vec3 mark = dragon.Position() + YawDirection(dragon.Yaw() + bearing) * (flying ? 200.0f : 70.0f);
+            const float side = bearing > 0 ? 1 : -1;
+            const Key turn = side > 0 ? Key::D : Key::A;
+            Hold(turn);
+            Until([&] { return OffMiddle(mark) * side < 1; }, 4, "the mark in the middle of the picture");
+            Hold(turn, false);
+            float past = 0;
+            for (int frame = 0; frame < FramesIn(1.5); ++frame) {
+                Frames();
+                past = std::max(past, -OffMiddle(mark) * side);
+            }
+            EXPECT_LT(past, 5) << "the picture swung on past the mark";
+            EXPECT_LT(std::abs(OffMiddle(mark)), 4);
+            EXPECT_LT(std::abs(DeltaAngle(dragon.Yaw(), YawOf(mark - dragon.Position()))), 5);
+            Hold(Key::W, false);
+        }
+    }
+}
+
 TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
     for (const bool flying : {false, true}) {
         SCOPED_TRACE(flying ? "flying" : "on foot");
@@ -206,10 +243,10 @@ TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
         Until([&] { return widest = std::max(widest, behind()), std::abs(DeltaAngle(dragon.Yaw(), right)) < 1; }, 3,
               "her turn to the right");
         EXPECT_LT(widest, 35) << "where she heads went off the side of the picture";
+        Hold(Key::D, false);
         Seconds(0.5);
         EXPECT_LT(behind(), 3);
-        Hold(Key::D, false);
-        Seconds(1.5);
+        Seconds(1);
         Hold(Key::Left);
         Seconds(0.3);
         Hold(Key::Left, false);

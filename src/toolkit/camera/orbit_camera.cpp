@@ -13,6 +13,9 @@ namespace {
 constexpr float kFollowRate = 13;
 constexpr float kHeightFollowRate = 8;
 constexpr float kSettleRate = 6;
+/// Keys turn her all or nothing, and are let go when the mark is in the middle of the picture: while they turn her, the
+/// rig keeps closer behind her, so that the picture stops turning about when she does.
+constexpr float kKeyTurnSettleRate = 20;
 constexpr float kLevelRate = 1.2f;
 constexpr float kTiltRate = 4;
 constexpr float kBoomReturnRate = 2.5f;
@@ -108,7 +111,8 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
     // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
     if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;
     if (!aimedByHand) {
-        horizontal.value = ChaseAngle(horizontal.value, followedYaw, creature.Yaw(), kSettleRate * pull, seconds);
+        const float rate = VirtualInput::PushedByKeys(Controls::kTurn) ? kKeyTurnSettleRate : kSettleRate;
+        horizontal.value = ChaseAngle(horizontal.value, followedYaw, creature.Yaw(), rate * pull, seconds);
     }
     followedYaw = creature.Yaw();
     if (motion.turnRate == 0 && std::abs(DeltaAngle(horizontal.value, followedYaw)) < kBehindReached) {

@@ -48,6 +48,9 @@ void CreatureInput::Steer(Creature& creature, Vec2 push) {
         reference.reset();
         return;
     }
+    // Keys cannot hold the stick a little aslant. While one pushes sideways she turns on, as for a thumb moving round
+    // the stick, and once it is let go she goes where the camera looks then: where the player saw the mark.
+    if (VirtualInput::PushedByKeys(Controls::kTurn)) reference.reset();
     reference = StickReference();
     // Far round, she slows to turn on the spot, or tightly in the air, rather than sweeping a wide circle.
     const Intent steer = SteerOnGround(creature, YawDirection(*reference + Degrees(std::atan2(push.x, push.y))));

@@ -24,7 +24,7 @@ inline constexpr const char* kFireBreath = "FireBreath";
 ///
 /// The stick points where she goes, as seen from the camera when the push began: held aslant, she turns that way and
 /// then goes straight on while the camera comes round behind her, instead of circling. Turning the camera while
-/// pushing turns the way with it.
+/// pushing turns the way with it. A sideways push by keys turns her on for as long as it is held.
 class CreatureInput : public Component {
 public:
     /// After the controls, and before anything that amends the input.

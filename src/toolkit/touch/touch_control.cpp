@@ -72,6 +72,13 @@ ButtonState VirtualInput::Button(std::string_view name) {
     return state;
 }
 
+bool VirtualInput::PushedByKeys(std::string_view name) {
+    return std::ranges::any_of(running, [&](const TouchControl* control) {
+        const auto* stick = dynamic_cast<const TouchStick*>(control);
+        return stick && stick->PushedByKeys() && stick->AxisValue(name) != 0;
+    });
+}
+
 Vec2 DirectionKeys::Direction() const {
     const auto push = [](std::span<const Key> keys) { return IsDown(StateOf(keys)) ? 1.0f : 0.0f; };
     return {push(right) - push(left), push(up) - push(down)};

@@ -64,6 +64,8 @@ namespace VirtualInput {
 float Axis(std::string_view name);
 /// Of the touch buttons whose press binding names it.
 ButtonState Button(std::string_view name);
+/// Whether bound keys give it a push, which is all or nothing, as no finger or stick does.
+bool PushedByKeys(std::string_view name);
 
 }  // namespace VirtualInput
 

@@ -29,6 +29,7 @@ Vec2 TouchStick::Shaped(Vec2 push) const {
 bool TouchStick::Read(bool keysAct) {
     const UiRect& rect = RectOf(*this);
     Vec2 bound = keysAct ? keys.Direction() * UsedAxes() : Vec2{};
+    *byKeys = bound != Vec2{} && !Finger();
     if (keysAct && followsPadStick && bound == Vec2{}) {
         bound = Shaped({Input::Axis(PadAxis::LeftX), Input::Axis(PadAxis::LeftY)});
     }
@@ -49,6 +50,7 @@ bool TouchStick::Read(bool keysAct) {
 void TouchStick::OnDisable() {
     TouchControl::OnDisable();
     *value = {};
+    *byKeys = false;
     if (knob) knob->position = {};
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// No longer than 1 by finger or gamepad; keys give a full push along each axis.
     Vec2 Value() const { return *value; }
+    /// Whether bound keys, rather than a finger or the gamepad, push it this frame.
+    bool PushedByKeys() const { return *byKeys; }
     float AxisValue(std::string_view axis) const override;
 
     void OnDisable() override;
@@ -31,6 +33,7 @@ private:
     Vec2 UsedAxes() const;
 
     Transient<Vec2> value;
+    Transient<bool> byKeys;
 };
 
 /// An area whose stick, one of its children, jumps under the finger that lands in it, and goes back afterwards.
