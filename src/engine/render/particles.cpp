@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/render/backend/draw_list.h"
 #include "engine/render/backend/sprites.h"
+#include "engine/render/quality.h"
 #include "engine/scene/scene.h"
 
 namespace vandrel {
@@ -194,7 +195,7 @@ void ParticleSystem::Submit(DrawList& list) {
     if (state->particles.empty()) return;
     const Sighting sighting = settings.atInfinity ? Sighting{.distance = kInfinity, .seen = true}
                                                   : list.Sight(WorldBounds(), Owner().Layer(), false);
-    if (!sighting) return;
+    if (!sighting || sighting.distance > settings.drawDistance * Quality::Settings().lodBias) return;
 
     const View& view = list.GetView();
     const Transform space = Space();

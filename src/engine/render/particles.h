@@ -61,6 +61,8 @@ struct ParticleSettings {
     float maxScreenSize = 1;  ///< Share of the screen's height.
     /// Metres from the eye within which a particle fades away, so that a cloud flown through leaves the view clear.
     float fadeNear = 0;
+    /// Metres beyond which it is not drawn, multiplied by Quality's `lodBias`. It runs on all the same.
+    float drawDistance = kInfinity;
     bool atInfinity = false;  ///< Drawn as part of the sky: behind everything, and never clipped or fogged.
 };
 

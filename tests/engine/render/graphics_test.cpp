@@ -372,6 +372,18 @@ TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
     EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
 }
 
+TEST_F(GraphicsTest, ParticlesAreDrawnWithinTheirDrawDistanceAlone) {
+    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .drawDistance = 20}, Plain(kRed));
+    const auto sparkAt = [&](float distance) {
+        sparks.Clear();
+        sparks.Emit({.position = {0, 0, distance}, .size = 2});
+        return PixelAt({0, 0, distance});
+    };
+    // Its box comes 1.5 m nearer than the spark.
+    EXPECT_NE(sparkAt(21), Pack(kBlack));
+    EXPECT_EQ(sparkAt(22), Pack(kBlack));
+}
+
 TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
     Material mist = Plain(kRed);
     mist.blend = Material::Blend::Alpha;

@@ -235,8 +235,12 @@ void AddBlaze(Object& blaze, float scale) {
 void AddBrazierFire(Object& brazier) {
     constexpr float kBowlHeight = 2.4f;
     constexpr float kFireScale = 0.5f;
+    // Where its flames are a few pixels high, the glowing coals alone show it is lit.
+    constexpr float kFireDistance = 120;
     // Its box reaches as far down as up, so it is lifted by half its height.
-    AddBlaze(brazier.CreateChild("Flames", kUp * (kBowlHeight + 1.7f * kFireScale)), kFireScale);
+    Object& flames = brazier.CreateChild("Flames", kUp * (kBowlHeight + 1.7f * kFireScale));
+    AddBlaze(flames, kFireScale);
+    for (ParticleSystem* layer : flames.GetAllBelow<ParticleSystem>()) layer->settings.drawDistance = kFireDistance;
 }
 
 std::vector<ParticleSystem*> AddFireBreathEffect(Object& nozzle, float range) {
