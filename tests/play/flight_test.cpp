@@ -19,6 +19,18 @@ protected:
         Seconds(0.5);
     }
 
+    /// Starts afresh, on foot or flying 300 m up, and lets her settle.
+    Creature& Begin(bool flying) {
+        Begin();
+        Creature& dragon = Pilot::Dragon();
+        if (flying) {
+            dragon.Teleport(WithY(dragon.Position(), 300));
+            dragon.Fly();
+            Seconds(1);
+        }
+        return dragon;
+    }
+
     static Vec3 Ground(Vec2 place) {
         return OpenWorldPlacement::OnGround(OpenWorldPlacement::GetTerrains(), FromXZ(place));
     }
@@ -34,12 +46,7 @@ protected:
 
 TEST_F(FlightPlay, MovingOffAfterLookingAroundGoesWhereTheCameraLooks) {
     for (const bool flying : {false, true}) {
-        Begin();
-        if (flying) {
-            Pilot::Dragon().Teleport(WithY(Pilot::Dragon().Position(), 300));
-            Pilot::Dragon().Fly();
-            Seconds(1);
-        }
+        Begin(flying);
         const float before = Pilot::Dragon().Yaw();
         Hold(Key::Left);
         Seconds(0.8);
@@ -168,13 +175,7 @@ TEST_F(FlightPlay, AStickHeldTowardsAMarkerOnTheScreenTakesHerThereWithoutCircli
     for (const bool flying : {false, true}) {
         for (const float bearing : {40.0f, 100.0f, -150.0f}) {
             SCOPED_TRACE(testing::Message() << (flying ? "flying" : "on foot") << ", " << bearing << " degrees round");
-            Begin();
-            Creature& dragon = Pilot::Dragon();
-            if (flying) {
-                dragon.Teleport(WithY(dragon.Position(), 300));
-                dragon.Fly();
-                Seconds(1);
-            }
+            Creature& dragon = Begin(flying);
             const float away = flying ? 120 : 40;
             const Vec3 marker = dragon.Position() + YawDirection(dragon.Yaw() + bearing) * away;
             // The thumb goes the way that the marker lies from the middle of the screen, and stays there.
@@ -198,12 +199,7 @@ TEST_F(FlightPlay, WithForwardHeldATurnKeyTurnsHerUntilLetGoWithTheMarkInTheMidd
     for (const bool flying : {false, true}) {
         for (const float bearing : {25.0f, 70.0f, -120.0f}) {
             SCOPED_TRACE(testing::Message() << (flying ? "flying" : "on foot") << ", " << bearing << " degrees round");
-            Begin();
-            Creature& dragon = Pilot::Dragon();
-            if (flying) {
-                dragon.Teleport(WithY(dragon.Position(), 300));
-                dragon.Fly();
-            }
+            Creature& dragon = Begin(flying);
             Hold(Key::W);
             Seconds(1.5);
             const Vec3 mark = dragon.Position() + YawDirection(dragon.Yaw() + bearing) * (flying ? 200.0f : 70.0f);
@@ -228,13 +224,7 @@ TEST_F(FlightPlay, WithForwardHeldATurnKeyTurnsHerUntilLetGoWithTheMarkInTheMidd
 TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
     for (const bool flying : {false, true}) {
         SCOPED_TRACE(flying ? "flying" : "on foot");
-        Begin();
-        const Creature& dragon = Pilot::Dragon();
-        if (flying) {
-            Pilot::Dragon().Teleport(WithY(dragon.Position(), 300));
-            Pilot::Dragon().Fly();
-            Seconds(1);
-        }
+        const Creature& dragon = Begin(flying);
         const OrbitCamera& rig = *Find<OrbitCamera>();
         const auto behind = [&] { return std::abs(DeltaAngle(rig.horizontal.value, dragon.Yaw())); };
         const float right = dragon.Yaw() + 90;
