@@ -245,5 +245,46 @@ TEST_F(FlightPlay, AfterATurnTheViewComesRoundBehindHerUnlessSwungByHand) {
     }
 }
 
+TEST_F(FlightPlay, LetGoWithTheMarkInTheMiddleOfThePictureATurnKeyLeavesHerAndThePictureThere) {
+    struct Case {
+        const char* name;
+        bool flying;
+        bool forward;
+        float bearing;
+    };
+    for (const int rate : {60, 30}) {
+        for (const Case& turning : {Case{"standing", false, false, 60}, Case{"walking", false, true, -100},
+                                    Case{"flying", true, true, 60}, Case{"hovering", true, false, -100}}) {
+            SCOPED_TRACE(testing::Message() << turning.name << " at " << rate << " frames a second");
+            SetFrameRate(rate);
+            Creature& dragon = Begin(turning.flying);
+            if (turning.forward) {
+                Hold(Key::W);
+                Seconds(1.5);
+            }
+            const float side = turning.bearing > 0 ? 1 : -1;
+            const Key turn = side > 0 ? Key::D : Key::A;
+            const Vec3 mark =
+                dragon.Position() + YawDirection(dragon.Yaw() + turning.bearing) * (turning.flying ? 200.0f : 70.0f);
+            const Object& camera = Find<OrbitCamera>()->Owner();
+            Hold(turn);
+            // Late, as a player is: on the first picture with the mark in the middle, or already past it.
+            Until([&] { return OffMiddle(mark) * side <= 0; }, 4, "the mark in the middle of the picture");
+            const float middle = YawOf(camera.Forward());
+            const auto past = [&](float yaw) { return DeltaAngle(middle, yaw) * side; };
+            Hold(turn, false);
+            float pictureSwung = past(YawOf(camera.Forward()));
+            for (int frame = 0; frame < FramesIn(1); ++frame) {
+                Frames();
+                pictureSwung = std::max(pictureSwung, past(YawOf(camera.Forward())));
+            }
+            EXPECT_LT(pictureSwung, 1) << "the picture swung on after the key was let go";
+            EXPECT_LT(std::abs(past(YawOf(camera.Forward()))), 1);
+            EXPECT_LT(std::abs(past(dragon.Yaw())), 1) << "she went elsewhere than the middle of the picture";
+            if (turning.forward) Hold(Key::W, false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -108,9 +108,11 @@ void OrbitCamera::Settle(const Creature& creature, float seconds) {
     if (motion.turnRate != 0 && !aimedByHand) behindOwed = true;
     const float activity = behindOwed ? 1 : Clamp01(std::abs(motion.speed) / 4 + std::abs(motion.turnRate) / 40);
     const float pull = activity * SmoothStep(settleDelay, settleDelay + 1, secondsUntouched);
-    // While she turns to where it was aimed, it holds that yaw instead of swinging back to hers.
+    // While she turns to where it was aimed, by hand or where it looked as turning keys were let go, it holds that yaw
+    // instead of swinging on to hers.
     if (aimedByHand && std::abs(DeltaAngle(creature.Yaw(), horizontal.value)) < kAimReached) aimedByHand = false;
-    if (!aimedByHand) {
+    const CreatureInput* input = creature.Owner().Get<CreatureInput>();
+    if (!aimedByHand && !(input && input->TurnsToTheView())) {
         const float rate = VirtualInput::PushedByKeys(Controls::kTurn) ? kKeyTurnSettleRate : kSettleRate;
         horizontal.value = ChaseAngle(horizontal.value, followedYaw, creature.Yaw(), rate * pull, seconds);
     }

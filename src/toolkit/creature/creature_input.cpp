@@ -10,6 +10,8 @@ namespace {
 constexpr float kQueueSeconds = 0.3f;
 /// Pushing the up-and-down control this far up takes off too.
 constexpr float kTakeOffPush = 0.6f;
+/// Degrees from where the camera looked when turning keys were let go within which she faces it.
+constexpr float kFacedView = 0.5f;
 
 bool Start(Creature& creature, std::string_view attack) {
     if (attack == Controls::kBite) return creature.Bite();
@@ -42,16 +44,35 @@ float CreatureInput::StickReference() const {
     return creature ? creature->Yaw() : 0;
 }
 
+void CreatureInput::TrackTurnKeys(Vec2 push) {
+    // Keys cannot hold the stick a little aslant. While one pushes sideways she turns on, as for a thumb moving round
+    // the stick, and runs ahead of the camera, which trails her through the turn. So once it is let go she turns back
+    // to where the camera looks in that frame, the picture on which the player let go, and the camera waits for her.
+    const bool keysTurn = VirtualInput::PushedByKeys(Controls::kTurn);
+    const bool letGo = keysTurned && !keysTurn;
+    keysTurned = keysTurn;
+    if (keysTurn || letGo) reference.reset();
+    if (letGo) turnsToTheView = true;
+    // Another turn, by the stick or by swinging the camera, takes over.
+    const OrbitCamera* rig = Find<OrbitCamera>();
+    if (push.x != 0 || (rig && rig->Swung() != 0)) turnsToTheView = false;
+}
+
+void CreatureInput::OnDisable() { keysTurned = turnsToTheView = false; }
+
 void CreatureInput::Steer(Creature& creature, Vec2 push) {
     push = ClampLength(push, 1);
-    if (push == Vec2{}) {
+    TrackTurnKeys(push);
+    if (push == Vec2{} && !turnsToTheView) {
         reference.reset();
         return;
     }
-    // Keys cannot hold the stick a little aslant. While one pushes sideways she turns on, as for a thumb moving round
-    // the stick, and once it is let go she goes where the camera looks then: where the player saw the mark.
-    if (VirtualInput::PushedByKeys(Controls::kTurn)) reference.reset();
     reference = StickReference();
+    if (std::abs(DeltaAngle(creature.Yaw(), *reference)) < kFacedView) turnsToTheView = false;
+    if (push == Vec2{}) {
+        creature.input.sideways = SteerOnGround(creature, YawDirection(*reference)).sideways;
+        return;
+    }
     // Far round, she slows to turn on the spot, or tightly in the air, rather than sweeping a wide circle.
     const Intent steer = SteerOnGround(creature, YawDirection(*reference + Degrees(std::atan2(push.x, push.y))));
     creature.input.sideways = steer.sideways;
