@@ -65,7 +65,12 @@ TEST_F(RevivePlay, GivingUpOrClosingTheVideoEarlyLetsHerDie) {
         Fall();
         Choose(option);
         EXPECT_TRUE(Dragon().IsInDeathState());
-        Until([] { return !Dragon().IsDead(); }, 5, "her return");
+        Seconds(0.5);
+        EXPECT_TRUE(Shows("You fell! You will wake near your nest.")) << option;
+        Seconds(3.3);
+        EXPECT_TRUE(Dragon().IsInDeathState());
+        Until([] { return !Dragon().IsDead(); }, 0.5, "her return");
+        EXPECT_EQ(Health(), Dragon().health.max);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "toolkit/creature/creature.h"
 
 namespace vandrel {
 
-/// Wakes the dead player at the start point, at full health. A mode with an end of its own disables it.
+/// Wakes the dead player at the start point, at full health, and says meanwhile where she will wake. A mode with an
+/// end of its own disables it.
 class PlayerReturn : public Component {
 public:
     Vec3 startPoint{};
@@ -14,7 +17,8 @@ public:
 private:
     void OnUpdate() override;
 
-    float secondsDead = 0;
+    /// Empty while she lives.
+    std::optional<float> secondsDead;
 };
 
 }  // namespace vandrel
