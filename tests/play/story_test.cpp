@@ -54,15 +54,20 @@ TEST_F(StoryPlay, QuestionsThatAnotherPopupReplacedComeBack) {
 }
 
 TEST_F(StoryPlay, TheFirstDiscoveryIsAnnouncedOnceTheChapterHasBegun) {
-    // The desert is discovered as the chapter loads, under the difficulty question and then its title card.
+    // The desert is discovered as the chapter loads, a moment before the difficulty question; the title card follows
+    // the answer.
     Enter();
     Until("Choose your difficulty", 3);
     Seconds(5);
     Tap("Normal");
+    EXPECT_TRUE(Shows("Discovered: Sunscorch Desert"));
     Until([] { return StoryCinematic::Playing(); }, 2, "the title card");
-    Seconds(8);
+    Seconds(5);
     Until([] { return !StoryCinematic::Playing(); }, 30, "the title card to end");
     Until("Discovered: Sunscorch Desert", 1);
+    // The moment it showed before the question is given back: half its time is still to come.
+    Seconds(1.5);
+    EXPECT_TRUE(Shows("Discovered: Sunscorch Desert"));
 }
 
 TEST_F(StoryPlay, AChoiceWaitsForACinematicAndTheReviveOfferEndsOne) {

@@ -61,6 +61,8 @@ void SetStyle(Button& button, Style style);
 /// screen below. An empty title leaves the ribbon out.
 UiRect& Popup(UiNode canvas, std::string name, float width, float height, const std::string& title,
               bool redRibbon = false);
+/// Whether any popup is open, dimming what lies below it.
+bool PopupOpen();
 /// A popup's panel and ribbon alone, without the dim layer or an entrance.
 UiRect& Panel(UiNode parent, std::string name, float width, float height, const std::string& title,
               bool redRibbon = false);

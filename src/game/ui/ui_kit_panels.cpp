@@ -1,5 +1,6 @@
 #include "engine/gui/layout.h"
 #include "engine/math/strings.h"
+#include "engine/scene/scene.h"
 #include "game/ui/juice_components.h"
 #include "game/ui/ui_juice.h"
 #include "game/ui/ui_kit.h"
@@ -71,6 +72,8 @@ UiRect& Popup(UiNode canvas, std::string name, float width, float height, const 
     panel.Owner().Add<AppearJuice>();
     return panel;
 }
+
+bool PopupOpen() { return Find<UiOnTop>() != nullptr; }
 
 float FitScale(const Canvas& canvas) {
     const Vec2 fit = RectOf(canvas).ResolvedSize() / kFullSizeCanvas;

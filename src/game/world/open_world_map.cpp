@@ -10,6 +10,7 @@
 #include "game/progress/dragon_pass.h"
 #include "game/ui/open_world_hud.h"
 #include "game/ui/open_world_sfx.h"
+#include "game/ui/ui_kit.h"
 
 namespace vandrel {
 namespace {
@@ -46,11 +47,20 @@ Routine OpenWorldMap::Begin() {
 
 void OpenWorldMap::OnUpdate() {
     FollowPlayer();
-    // An announcement's time runs only while it can be read, so that none is spent unseen under a cinematic or behind
-    // a more important line, such as a story dialogue.
-    const bool seen = bannerText && OpenWorldHud::IsSeen(*bannerText);
-    if (seen && RunsOut(bannerTimer, Time::Delta())) bannerText->Owner().SetActive(false);
+    CountBannerDown();
     if (IsDue(restyleTimer, kRestyleSeconds)) RestyleMarkers();
+}
+
+/// An announcement's time runs only while it can be read, so that none is spent unseen under a cinematic or behind a
+/// more important line, such as a story dialogue. A popup draws the eye away from it altogether, as the difficulty
+/// question does from the first discovery a moment after it: it is shown whole again once the popup closes.
+void OpenWorldMap::CountBannerDown() {
+    if (!bannerText || !OpenWorldHud::IsSeen(*bannerText)) return;
+    if (UiKit::PopupOpen()) {
+        bannerTimer = bannerSeconds;
+    } else if (RunsOut(bannerTimer, Time::Delta())) {
+        bannerText->Owner().SetActive(false);
+    }
 }
 
 std::string OpenWorldMap::RegionAt(Vec3 point) const {
@@ -101,7 +111,7 @@ void OpenWorldMap::ShowBanner(std::string text, float seconds) {
     const float length = std::max<float>(DecodeUtf8(text).size(), 1);
     bannerText->fontSize = RoundToInt(bannerBaseSize * Clamp(kBannerFullSizeLength / length, kSmallestBannerShare, 1));
     OpenWorldHud::SetLine(bannerText, std::move(text));
-    bannerTimer = seconds;
+    bannerTimer = bannerSeconds = seconds;
 }
 
 RadarMarker* OpenWorldMap::AddMarker(Vec3 position, SpritePtr icon, MarkerColor colorNow, bool onEdge) {

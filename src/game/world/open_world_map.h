@@ -82,6 +82,7 @@ private:
 
     Routine Begin();
     void FollowPlayer();
+    void CountBannerDown();
     void OnEnterRegion(const std::string& name);
     void RestyleMarkers();
 
@@ -91,6 +92,8 @@ private:
     std::string currentRegion;
     Ref<TextLabel> bannerText;
     float bannerTimer = 0;
+    /// What the banner was shown for.
+    float bannerSeconds = 0;
     int bannerBaseSize = 0;
     std::vector<Marker> markers;
     Ref<Object> markerParent;

@@ -1,6 +1,7 @@
 #include "game/core/control_options.h"
 #include "game/progress/dragon_pass.h"
 #include "game/ui/open_world_hud.h"
+#include "game/ui/story_choice.h"
 #include "support/small_world.h"
 
 namespace vandrel {
@@ -41,6 +42,20 @@ TEST_F(OpenWorldMapTest, LongBannersShrinkAndTheNewestWins) {
 
     DragonPass::AddXp(DragonPass::kXpPerTier, "Test");
     EXPECT_TRUE(Shows("Dragon Pass tier"));
+}
+
+TEST_F(OpenWorldMapTest, ABannerThatAPopupCoveredIsShownWholeOnceItCloses) {
+    Frames(8);
+    OpenWorldHud::CreateLine("Region Banner UI", {});
+    map.ShowBanner("Treasure!", 4);
+    Seconds(3);
+    StoryChoice::Show("Which?", "This", "That", {});
+    Seconds(1);
+    Tap("This");
+    Seconds(3.5);
+    EXPECT_TRUE(Shows("Treasure!"));
+    Seconds(0.6);
+    EXPECT_FALSE(Shows("Treasure!"));
 }
 
 TEST_F(OpenWorldMapTest, MarkersFollowTheirColourAndSkipWhatIsGone) {
