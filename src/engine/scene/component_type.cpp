@@ -52,6 +52,7 @@ void ComponentQuery::Enlist(Component& component) {
         members.reserve(2 * members.size());
     }
     members.push_back(component.Id());
+    ++arrivals;
 }
 
 void ComponentQuery::Refresh() {
@@ -65,6 +66,7 @@ void ComponentQuery::Refresh() {
         if (Matches(*component)) members.push_back(component->Id());
     }
     std::ranges::sort(members, {}, [](EntityId id) { return Resolve(id)->lifeCycle.serial; });
+    arrivals += members.size();
 }
 
 Component* ComponentQuery::First(bool includeInactive) {
@@ -73,6 +75,11 @@ Component* ComponentQuery::First(bool includeInactive) {
         if (IsFound(*Resolve(id), includeInactive)) return Resolve(id);
     }
     return nullptr;
+}
+
+std::uint64_t ComponentQuery::Arrivals() {
+    if (!listed) Refresh();
+    return arrivals;
 }
 
 std::vector<Component*> ComponentQuery::All(bool includeInactive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <type_traits>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
 
     Component* First(bool includeInactive);
     std::vector<Component*> All(bool includeInactive);
+    /// Grows by one for every component that joins the list, with those there when it was first asked for.
+    std::uint64_t Arrivals();
 
     /// Enters a new component in the lists that it belongs to.
     static void Announce(Component& component);
@@ -56,6 +59,7 @@ private:
     std::size_t number = 0;
     bool listed = false;
     std::vector<EntityId> members;
+    std::uint64_t arrivals = 0;
 };
 
 template <class T>

@@ -22,6 +22,12 @@ std::vector<T*> FindAll(Inactive inactive = Inactive::Skip) {
     return Object::Downcast<T>(ComponentQuery::For<T>().All(inactive == Inactive::Include));
 }
 
+/// Grows whenever a component of the class comes into the scene, so that a change tells of new ones without a search.
+template <class T>
+std::uint64_t Arrivals() {
+    return ComponentQuery::For<T>().Arrivals();
+}
+
 /// These walk the whole tree: keep them out of per-frame code.
 Object* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
 std::vector<Object*> FindTagged(std::string_view tag);

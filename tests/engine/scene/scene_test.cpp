@@ -177,8 +177,10 @@ TEST(SceneModel, SearchesFindDerivedClassesOldestFirst) {
     Recorder* second = &parent.Add<Recorder>();
     EXPECT_THAT(FindAll<Recorder>(), ElementsAre(first, second));
 
+    const std::uint64_t arrived = Arrivals<Recorder>();
     Recorder* third = &parent.CreateChild("third").Add<EarlyRecorder>();
     first->DestroyNow();
+    EXPECT_EQ(Arrivals<Recorder>(), arrived + 1) << "a newcomer tells, and a departure does not";
     EXPECT_THAT(FindAll<Recorder>(), ElementsAre(second, third));
     third->Owner().SetActive(false);
     EXPECT_EQ(parent.GetBelow<EarlyRecorder>(), nullptr);
