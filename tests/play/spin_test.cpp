@@ -1,9 +1,11 @@
 #include "engine/device/preferences.h"
 #include "game/core/game_manager.h"
+#include "game/core/loc.h"
 #include "game/core/wallet.h"
 #include "game/menu/demo.h"
 #include "game/menu/first_time_guide.h"
 #include "game/menu/tower_defense_main_menu.h"
+#include "game/ui/model_window.h"
 #include "support/menu_play.h"
 
 namespace vandrel {
@@ -51,6 +53,15 @@ TEST_F(SpinPlay, EverySpinCostsOneAndPaysItsPieceOnceTheWheelStands) {
         EXPECT_TRUE(Shows("You have been rewarded with"));
         Go("Collect");
     }
+}
+
+TEST_F(SpinPlay, ThePrizeWindowSpeaksThePlayersLanguageFromItsFirstFrame) {
+    OpenWheel(1);
+    Loc::Set("es");
+    Go("Spin", 1);
+    Until([] { return ModelWindowAsset::IsOpen(); }, Wheel().spinSeconds, "the prize window");
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("Has recibido")));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("rewarded"))));
 }
 
 TEST_F(SpinPlay, ASpinLeftHalfWayPaysAtOnceAndOnlyOnce) {

@@ -42,7 +42,8 @@ void LocalizedTextScanner::OnDisable() {
 
 void LocalizedTextScanner::OnLateUpdate() {
     refresh -= Time::RealDelta();
-    if (refresh <= 0 || Time::Frame() % kRescanFrames == 0) Rescan();
+    // A label made this frame, such as one of a popup that has just opened, is translated before it is first drawn.
+    if (refresh <= 0 || Time::Frame() % kRescanFrames == 0 || Arrivals<TextLabel>() != arrivals) Rescan();
     for (TextLabel* label : labels) {
         if (label && label->IsActiveAndEnabled() && NoteNewText(*label)) Translate(*label);
     }
@@ -59,6 +60,7 @@ void LocalizedTextScanner::Retranslate() {
 
 void LocalizedTextScanner::Rescan() {
     refresh = kRescanSeconds;
+    arrivals = Arrivals<TextLabel>();
     // Hidden labels are listed too, so that a page never flashes in English when it is shown.
     const std::vector<TextLabel*> found = FindAll<TextLabel>(Inactive::Include);
     labels.assign(found.begin(), found.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,8 @@ private:
     /// The language that the labels are in.
     std::string language;
     float refresh = 0;
+    /// Of labels, when they were last listed.
+    std::uint64_t arrivals = 0;
 };
 
 }  // namespace vandrel

@@ -37,6 +37,17 @@ TEST_F(LanguageTest, TranslatesWhateverIsWrittenAndMakesRoomForIt) {
     EXPECT_EQ(LocalizedTextScanner::Translated(), 3);
 }
 
+TEST_F(LanguageTest, ALabelMadeInPlayIsTranslatedBeforeItIsFirstDrawn) {
+    Loc::Set("de");
+    Seconds(0.5);
+    // Whatever frame a popup opens in.
+    for (int frame = 0; frame < 20; ++frame) {
+        const RichLabel& made = Label("Back");
+        Frames(1);
+        EXPECT_EQ(made.text, "Zurück") << "made in frame " << frame;
+    }
+}
+
 TEST_F(LanguageTest, ASwitchStartsFromEachLabelsTrueAndPresentSource) {
     Loc::Set("de");
     RichLabel& translatedByCode = Label(Loc::T("Wave 3"));
