@@ -25,6 +25,8 @@ public:
     float depth = 0;
     /// Drawn into instead of the screen.
     TexturePtr target;
+    /// What the picture is of, or kNowhere: what is left out in the way may not stand between it and the eye.
+    Vec3 subject = kNowhere;
 
     /// Of its target, or of the screen.
     Int2 PixelSize() const;

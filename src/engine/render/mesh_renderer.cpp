@@ -49,8 +49,15 @@ float MeshRenderer::ShrinkAt(float distance) const {
     return std::isinf(reach) ? 1 : InverseLerp(reach, reach * (1 - kShrinkShare), distance);
 }
 
+bool MeshRenderer::InTheWay(const View& view, const Sighting& sighting) {
+    // The eye is inside the bounds exactly when they are no distance from it.
+    if (sighting.distance <= 0) return true;
+    return !std::isnan(view.subject.x) && sighting.bounds.CrossedBy(view.eye, view.subject);
+}
+
 void MeshRenderer::Submit(DrawList& list) {
-    const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    if (leftOutInTheWay && sighting.seen) sighting.seen = !InTheWay(list.GetView(), sighting);
     if (!sighting) return;
     if (const MeshPtr& shape = MeshAt(sighting.distance)) {
         Transform world = Owner().World();

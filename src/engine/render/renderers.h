@@ -12,6 +12,8 @@ namespace vandrel {
 
 class DrawList;
 class LookList;
+struct Sighting;
+struct View;
 struct Outline;
 
 /// Something that cameras draw while it is active and enabled. Its fields are read live.
@@ -50,6 +52,10 @@ public:
     std::vector<MeshLod> lods;
     /// Metres beyond which it is not drawn, multiplied by Quality's `lodBias`.
     float drawDistance = kInfinity;
+    /// Left out of a picture whose eye is inside its bounds, or whose subject they hide, though it still casts its
+    /// shadow there: what has no collider to keep a camera out, such as a tree's crown, would otherwise fill the
+    /// picture from within, or hide a creature that walks through its trunk.
+    bool leftOutInTheWay = false;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -63,6 +69,8 @@ protected:
     const MeshPtr& MeshAt(float distance) const;
     /// What the mesh's scale is multiplied by at that distance: 1 until the last share of the draw distance.
     float ShrinkAt(float distance) const;
+    /// Whether bounds so sighted hold the view's eye or hide its subject.
+    static bool InTheWay(const View& view, const Sighting& sighting);
 };
 
 /// A mesh that follows bone objects, one for each of its bind poses.

@@ -233,6 +233,12 @@ void CameraDriver::OnLateUpdate() {
     Owner().SetPose(rig->Position(), rig->Owner().Rotation() * AngleAxis(rig->lens.roll, kForward));
     camera->fieldOfView = rig->lens.fieldOfView;
     camera->farPlane = rig->lens.farPlane;
+    const Creature* creature = Creature::Player();
+    camera->subject = creature ? creature->Center() : kNowhere;
+}
+
+void CameraDriver::OnDisable() {
+    if (Camera* camera = Owner().Get<Camera>()) camera->subject = kNowhere;
 }
 
 }  // namespace vandrel

@@ -108,7 +108,9 @@ public:
     static constexpr int kOrder = OrbitCamera::kOrder + 1;
 
 private:
+    /// The player creature's body is the camera's subject while it drives, and nothing once it is taken over.
     void OnLateUpdate() override;
+    void OnDisable() override;
 };
 
 }  // namespace vandrel

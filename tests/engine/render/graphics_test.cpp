@@ -192,6 +192,34 @@ TEST_F(GraphicsTest, APosedSkinCastsItsShadowWhereItsBonesHaveMovedIt) {
     EXPECT_LT(PixelAt({15, 0, -10}).r, PixelAt({15, 0, 0}).r - 50);
 }
 
+TEST_F(GraphicsTest, ACrownThatHoldsTheEyeOrHidesTheSubjectIsLeftOutOfThePictureButStillCastsItsShadow) {
+    AddSunlitGround();
+    Quality::Settings().antialiasing = false;
+    camera->Owner().SetPose({0, 6, -10}, Euler(20, 0));
+    Place<MeshRenderer>({0, 2, 25}, Cube(4), Plain(kRed));
+    // Leaves before and behind the eye, so that their bounds hold it.
+    MeshBuilder leaves;
+    leaves.Box({0, 0, 3}, Vec3(3));
+    leaves.Box({0, 0, -3}, Vec3(3));
+    auto& crown = Place<MeshRenderer>({0, 6, -10}, leaves.Build(), Plain(kGreen));
+    const Vec3 beyond{0, 2, 23};
+    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
+    const int triangles = Graphics::Stats().triangles;
+
+    crown.leftOutInTheWay = true;
+    EXPECT_EQ(PixelAt(beyond), Pack(kRed));
+    // Drawn once, into the shadow map, where it had been drawn twice.
+    const int crownTriangles = 2 * 12;
+    EXPECT_EQ(Graphics::Stats().triangles, triangles - crownTriangles);
+    // From outside its bounds it is drawn as ever, unless it stands between the eye and what the picture is of.
+    camera->Owner().SetPosition({0, 6, -20});
+    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
+    camera->subject = {0, 2, 25};
+    EXPECT_EQ(PixelAt(beyond), Pack(kRed));
+    camera->subject = {0, 2, -40};
+    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
+}
+
 TEST_F(GraphicsTest, OutOfSightABodyCastsOnlyTheShadowsThatFallInSight) {
     AddSunlitGround();
     Quality::SetLevel(Quality::kHigh);

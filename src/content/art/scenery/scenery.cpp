@@ -118,6 +118,8 @@ Object& PlaceScenery(Object& parent, const SceneryPlacement& placement, float gr
     if (placement.tint != kWhite) renderer.tint = placement.tint;
     if (model.solid && placement.solid)
         object.AddWith<MeshCollider>([&](MeshCollider& collider) { collider.mesh = model.mesh; });
+    else
+        renderer.leftOutInTheWay = true;
     if (placement.kind == Scenery::Brazier) AddBrazierFire(object);
     return object;
 }

@@ -21,6 +21,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
 
 View::View(const Camera& camera)
     : eye(camera.Position()),
+      subject(camera.subject),
       rotation(camera.Owner().Rotation()),
       halfExtent(camera.HalfExtent()),
       farPlane(camera.farPlane),

@@ -41,6 +41,8 @@ struct View {
     float DistanceTo(const Bounds& bounds) const { return Distance(eye, bounds.Closest(eye)); }
 
     Vec3 eye;
+    /// The camera's: what the picture is of, or kNowhere.
+    Vec3 subject;
     Quat rotation;
     Vec2 halfExtent;
     float farPlane;
