@@ -8,6 +8,7 @@
 #include "game/world/explore/open_world_burnables.h"
 #include "game/world/open_world_atlas.h"
 #include "game/world/open_world_day_cycle.h"
+#include "support/posed_skin.h"
 #include "toolkit/creature/damage.h"
 
 namespace vandrel {
@@ -206,6 +207,7 @@ TEST_F(StoryPlay, AnEndingPaysAndNamesItsSkinOnlyTheFirstTime) {
 }
 
 TEST_F(StoryPlay, TheHatchingShowsTheMotherAndEveryHatchlingFromAboveTheNest) {
+    constexpr float kWideShot = 25;  // metres from the nest
     Choose(0, 0, 0);
     Begin(6);
     RushUntil([this] { return Shows("Five pairs of eyes"); });
@@ -218,19 +220,41 @@ TEST_F(StoryPlay, TheHatchingShowsTheMotherAndEveryHatchlingFromAboveTheNest) {
         const Vec2 size = camera.PixelSize();
         return pixel.z > 0 && pixel.x > 0 && pixel.x < size.x && pixel.y > 0.15f * size.y && pixel.y < 0.85f * size.y;
     };
-    for (int sample = 0; sample < 8; ++sample) {
-        Seconds(0.5);
+    const auto& mother = *Dragon().Owner().GetBelow<SkinnedMeshRenderer>();
+    int closeLooks = 0;
+    float lastAway = 0;
+    // Each point that her body or the ending's guest hides, once for every look.
+    std::map<std::string, int> hidden;
+    // The whole of every close shot, from one end of its sweep to the other; the eye stays put as a shot cuts in.
+    for (int sample = 0; sample < 240 && StoryCinematic::Playing(); ++sample) {
+        Seconds(0.25);
         const Vec3 eye = camera.Owner().Position();
+        const float away = Distance(eye, nest);
+        const bool cut = std::abs(away - std::exchange(lastAway, away)) > 0.3f;
+        if (away > kWideShot || cut) continue;
+        ++closeLooks;
         EXPECT_GT(eye.y - nest.y, 8) << "above the rim, not among its branches";
-        const Vec3 mother = Dragon().Center();
-        EXPECT_TRUE(onScreen(mother));
+        const Vec3 face = Dragon().Owner().FindBelow("Head")->Position();
+        EXPECT_TRUE(onScreen(Dragon().Center()));
+        EXPECT_TRUE(onScreen(face));
+
+        std::vector<Triangle> inTheWay;
+        if (const Object* guest = FindObject("Raider Chief (at peace)")) {
+            inTheWay = PosedTriangles(*guest->GetBelow<SkinnedMeshRenderer>());
+            if (Blocks(inTheWay, eye, face)) ++hidden["her face"];
+        }
+        std::ranges::copy(PosedTriangles(mother), std::back_inserter(inTheWay));
         for (const Object* hatchling : hatchlings) {
-            const Vec3 body = hatchling->Position() + kUp * 0.4f;
-            EXPECT_TRUE(onScreen(body)) << hatchling->Name();
-            // Her body does not stand between the eye and any of them.
-            EXPECT_GT(Distance(ClosestOnSegment(mother, eye, body), mother), Dragon().Radius()) << hatchling->Name();
+            const Bounds bounds = hatchling->GetBelow<SkinnedMeshRenderer>()->WorldBounds();
+            EXPECT_TRUE(onScreen(bounds.Center())) << hatchling->Name();
+            for (const Vec3& point :
+                 {bounds.Center(), WithY(bounds.Center(), bounds.max.y), hatchling->FindBelow("Head")->Position()}) {
+                if (Blocks(inTheWay, eye, point)) ++hidden[hatchling->Name()];
+            }
         }
     }
+    EXPECT_GT(closeLooks, 40);
+    EXPECT_THAT(hidden, testing::IsEmpty()) << "in " << closeLooks << " looks";
 }
 
 TEST_F(StoryPlay, WithAllOfKaelsMemoriesTheEndingPointsToHisPeak) {

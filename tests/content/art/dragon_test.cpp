@@ -2,6 +2,7 @@
 #include "content/art/dragon/dragon_model.h"
 #include "content/catalogues/dragon_looks.h"
 #include "support/fixtures.h"
+#include "support/posed_skin.h"
 
 namespace vandrel {
 namespace {
@@ -23,17 +24,9 @@ Vec3 PlaceOf(const DragonModel& model, std::string_view bone) { return model.Own
 
 /// The box around the skin as it is posed now.
 Bounds PosedBounds(const DragonModel& model) {
-    const auto& skin = *model.Owner().Get<SkinnedMeshRenderer>();
-    const Mesh& mesh = *skin.mesh;
     Bounds bounds;
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        Vec3 posed{};
-        for (int k = 0; k < 4; ++k) {
-            const int bone = mesh.skin[i].bones[k];
-            posed += skin.bones[bone]->World().Apply(mesh.bindPose[bone].ApplyInverse(mesh.vertices[i].position)) *
-                     (mesh.skin[i].weights[k] / 255.0f);
-        }
-        bounds.Add(posed);
+    for (const Triangle& triangle : PosedTriangles(*model.Owner().Get<SkinnedMeshRenderer>())) {
+        for (const Vec3& corner : triangle) bounds.Add(corner);
     }
     return bounds;
 }

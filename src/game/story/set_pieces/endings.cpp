@@ -21,12 +21,15 @@ constexpr float kSceneLeadIn = 2;
 constexpr float kSceneTail = 6;
 constexpr float kLongestShot = 7;
 constexpr float kGuestStay = 60;
-/// The hatching is seen from above the nest's rim and in front of the mother, so that her body hides no hatchling. Its
+/// The hatching is seen from above the nest's rim. The mother stands at the rim, side-on to it and outside the ring of
+/// her brood: anywhere within it, her folded wings hide one of them from some part of the close shots' sweeps. The
 /// first shot swings round to her face from this many degrees behind her.
-constexpr float kFacingHer = 155;
-constexpr float kOverTheNestPitch = 45;
-constexpr float kOverTheNestDistance = 18;
-constexpr float kStepOut = 2;  ///< Metres from the nest's middle.
+constexpr float kFacingHer = 165;
+constexpr float kOverTheNestPitch = 50;
+constexpr float kOverTheNestDistance = 20;
+constexpr float kAtTheRim = 8.5f;   ///< Metres from the nest's middle, between two of her brood.
+constexpr float kAlongTheRim = 95;  ///< Degrees that she turns from facing away from the nest.
+constexpr float kTowardsHer = 2;    ///< Metres from the nest's middle to the point that the shots circle.
 constexpr float kEndingBanner = 6;
 
 constexpr Vec3 kChiefFromNest{14, 0, 10};
@@ -55,11 +58,10 @@ void OpenWorldStory::Hatch(const Track& track) {
     for (Object* egg : std::exchange(nestEggs, {})) egg->Destroy();
     CreateHatchlings(hatchlingTemplate, nest, terrains);
     OpenWorldSfx::Play(OpenWorldSfx::Sound::Hatch);
-    // She steps out between two of her brood, facing the camera, so that her wings hide none of those behind her.
+    const float between = HatchlingYaw(0.5f);
     if (player) {
-        const float ahead = HatchlingYaw(0.5f);
-        player->Teleport(OpenWorldPlacement::OnGround(terrains, nest + YawDirection(ahead) * kStepOut));
-        player->Owner().SetRotation(Euler(0, ahead));
+        player->Teleport(OpenWorldPlacement::OnGround(terrains, nest + YawDirection(between) * kAtTheRim));
+        player->Owner().SetRotation(Euler(0, between + kAlongTheRim));
         player->Land();
     }
 
@@ -68,7 +70,7 @@ void OpenWorldStory::Hatch(const Track& track) {
         seconds += StoryDialogue::Seconds(step.lines);
         if (step.kind == StoryData::Kind::Ending) seconds += StoryDialogue::Seconds(EndingOf(step).lines) + kSceneTail;
     }
-    PlayEndingCutscene(nest, seconds,
+    PlayEndingCutscene(nest + YawDirection(between) * kTowardsHer, seconds,
                        {.yaw = kFacingHer, .closePitch = kOverTheNestPitch, .closeDistance = kOverTheNestDistance});
 }
 
