@@ -57,6 +57,64 @@ TEST(DragonMesh, EveryLookIsSoundAndEachLevelCostsLittleMoreThanHalfTheOneBefore
     }
 }
 
+/// The dark stretches that cross the top of the back between the hips and the tail's last joint, seen from straight
+/// above, just beside the crest's sail.
+int BandsAlongTheBack(const DragonLook& look, Sculptor::Detail detail) {
+    constexpr float kAside = 0.03f;
+    constexpr float kStep = 0.02f;
+    const DragonSkeleton skeleton(look);
+    Sculptor sculptor(detail);
+    SculptBody(sculptor, look, skeleton);
+    const Mesh body = sculptor.Finish();
+
+    // How dark the topmost face is at each step.
+    std::vector<float> darkness;
+    const float from = skeleton.joints[Bone::kTail + Bone::kTailCount - 1].z;
+    for (float z = from; z < skeleton.joints[Bone::kHips].z; z += kStep) {
+        float top = -kInfinity;
+        float dark = 0;
+        for (std::size_t i = 0; i + 2 < body.indices.size(); i += 3) {
+            const std::array corners{&body.vertices[body.indices[i]], &body.vertices[body.indices[i + 1]],
+                                     &body.vertices[body.indices[i + 2]]};
+            const auto flat = [&](int k) { return Vec2(corners[k]->position.x, corners[k]->position.z); };
+            const Vec2 e1 = flat(1) - flat(0);
+            const Vec2 e2 = flat(2) - flat(0);
+            const Vec2 p = Vec2(kAside, z) - flat(0);
+            const float area = e1.x * e2.y - e1.y * e2.x;
+            if (std::abs(area) < 1e-9f) continue;
+            const float u = (p.x * e2.y - p.y * e2.x) / area;
+            const float v = (e1.x * p.y - e1.y * p.x) / area;
+            if (u < 0 || v < 0 || u + v > 1) continue;
+            const std::array share{1 - u - v, u, v};
+            float y = 0;
+            float light = 0;
+            for (int k = 0; k < 3; ++k) {
+                const Color color = Unpack(corners[k]->color);
+                y += share[k] * corners[k]->position.y;
+                light += share[k] * (color.r + color.g + color.b);
+            }
+            if (y > top) std::tie(top, dark) = std::pair{y, -light};
+        }
+        darkness.push_back(dark);
+    }
+    const auto [least, most] = std::ranges::minmax(darkness);
+    int bands = 0;
+    bool inBand = false;
+    for (const float dark : darkness) {
+        const bool now = dark > (least + most) / 2;
+        bands += now && !inBand;
+        inBand = now;
+    }
+    return bands;
+}
+
+TEST(DragonMesh, TheMiddleLevelKeepsTheLengthOfTheMarkings) {
+    const DragonLook banded{.markings = DragonLook::Markings::Bands, .crest = DragonLook::Crest::Sail};
+    const int near = BandsAlongTheBack(banded, Sculptor::Detail::Near);
+    EXPECT_GE(near, 6);
+    EXPECT_NEAR(BandsAlongTheBack(banded, Sculptor::Detail::Middle), near, 1);
+}
+
 TEST(DragonMesh, TheRosterHasSixteenSilhouettesWithAshkaFirst) {
     std::set<std::string_view> names;
     std::set<std::tuple<DragonLook::Horns, DragonLook::Crest, DragonLook::TailTip>> silhouettes;

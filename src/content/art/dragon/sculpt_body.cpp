@@ -33,6 +33,9 @@ Sections KeySections(const DragonLook& look, const DragonSkeleton& skeleton) {
     return keys;
 }
 
+/// The rows of the near level's hide between two key sections.
+constexpr int kRowsPerKey = 2;
+
 /// Adds a section between each two, on a smooth curve.
 Sections Refined(const Sections& keys) {
     const int last = static_cast<int>(keys.size()) - 1;
@@ -63,17 +66,22 @@ Color HideColor(const DragonColors& colors, DragonLook::Markings markings, int r
     return plain;
 }
 
-void SculptHide(Sculptor& sculptor, const DragonLook& look, const Sections& sections) {
+/// The coarser levels run through the key sections alone. Each of their faces then stands for two of the near level's
+/// rows and shades from the one's colour to the other's, so that the markings keep their length.
+void SculptHide(Sculptor& sculptor, const DragonLook& look, const Sections& keys, const Sections& refined) {
+    const bool fine = sculptor.Shows(Sculptor::Detail::Near);
+    const Sections& sections = fine ? refined : keys;
     const int sides = sculptor.Pick(12, 8, 6);
     const auto markings = sculptor.Pick(look.markings, look.markings, DragonLook::Markings::None);
     KnotGrid rings;
     for (int i = 0; i < std::ssize(sections); ++i) {
         rings.push_back(RingAround(sections[i], TangentAt(sections, i), kRight, sides));
     }
-    sculptor.Shell(rings, [&](int row, int column) {
+    const auto paint = [&](int row, int column) {
         const float down = PingPong((column + 0.5f) * 2 / sides, 1);
         return HideColor(look.colors, markings, row, down);
-    });
+    };
+    sculptor.Shell(rings, paint, fine ? 1 : kRowsPerKey);
 }
 
 /// A place on the ridge of the back.
@@ -173,7 +181,7 @@ void SculptBody(Sculptor& sculptor, const DragonLook& look, const DragonSkeleton
     const Sections keys = KeySections(look, skeleton);
     const Sections refined = Refined(keys);
     sculptor.SetPaired(false);
-    SculptHide(sculptor, look, sculptor.Shows(Sculptor::Detail::Near) ? refined : keys);
+    SculptHide(sculptor, look, keys, refined);
     // The crest's spines are few triangles each, and their rhythm is part of the silhouette.
     SculptCrest(sculptor, look, sculptor.Shows(Sculptor::Detail::Middle) ? refined : keys);
     SculptTailTip(sculptor, look, skeleton.tailTip);

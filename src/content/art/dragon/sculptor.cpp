@@ -84,7 +84,9 @@ Vec3 TangentAt(const std::vector<Section>& sections, int index) {
                      Normalize(here - sections[std::max(index - 1, 0)].center));
 }
 
-void Sculptor::Shell(const KnotGrid& rings, const Paint& paint) { Skin(rings, true, IsInsideOut(rings), paint); }
+void Sculptor::Shell(const KnotGrid& rings, const Paint& paint, int rowsPerFace) {
+    Skin(rings, true, IsInsideOut(rings), paint, rowsPerFace);
+}
 
 void Sculptor::Sheet(const KnotGrid& grid) {
     Skin(grid, false, false, {});
@@ -122,25 +124,28 @@ void Sculptor::Fan(const Knot& root, const KnotRow& tips, float notch) {
     Sheet({KnotRow(edge.size(), root), edge});
 }
 
-void Sculptor::Skin(const KnotGrid& grid, bool closed, bool flipped, const Paint& paint) {
+void Sculptor::Skin(const KnotGrid& grid, bool closed, bool flipped, const Paint& paint, int rowsPerFace) {
     const int columns = Count(grid.front());
-    const auto corner = [&](int row, int column) {
-        column %= columns;
-        return Corner{&grid[row][column], SmoothNormal(grid, row, column, closed) * (flipped ? -1.0f : 1.0f)};
-    };
     for (int row = 0; row + 1 < Count(grid); ++row) {
         for (int column = 0; column < (closed ? columns : columns - 1); ++column) {
+            const int fineRow = row * rowsPerFace;
+            const std::array painted{paint ? paint(fineRow, column) : kWhite,
+                                     paint ? paint(fineRow + rowsPerFace - 1, column) : kWhite};
+            const auto corner = [&](int ring, int around) {
+                const Knot& knot = grid[ring][around % columns];
+                const Vec3 normal = SmoothNormal(grid, ring, around % columns, closed) * (flipped ? -1.0f : 1.0f);
+                return Corner{&knot, normal, paint ? painted[ring - row] : knot.color};
+            };
             std::array corners{corner(row, column), corner(row, column + 1), corner(row + 1, column + 1),
                                corner(row + 1, column)};
             if (flipped) std::swap(corners[1], corners[3]);
-            const Color color = paint ? paint(row, column) : kWhite;
-            Face(corners, paint ? &color : nullptr, false);
-            if (paired) Face(corners, paint ? &color : nullptr, true);
+            Face(corners, false);
+            if (paired) Face(corners, true);
         }
     }
 }
 
-void Sculptor::Face(std::array<Corner, 4> corners, const Color* flatColor, bool mirrored) {
+void Sculptor::Face(std::array<Corner, 4> corners, bool mirrored) {
     const auto at = [&](int i) { return corners[i].knot->position; };
     const Vec3 facing = Normalize(Cross(Normalize(at(2) - at(0)), Normalize(at(3) - at(1))));
     const Vec3 cell = (at(0) + at(2)) * 50.0f;
@@ -150,7 +155,7 @@ void Sculptor::Face(std::array<Corner, 4> corners, const Color* flatColor, bool 
     for (const Corner& corner : corners) {
         const Vec3 position = corner.knot->position;
         const Vec3 normal = Normalize(Lerp(corner.normal, facing, kFaceting));
-        const Color color = (flatColor ? *flatColor : corner.knot->color).Shaded(brightness);
+        const Color color = corner.color.Shaded(brightness);
         mesh.vertices.push_back(
             {mirrored ? Mirror(position) : position, mirrored ? Mirror(normal) : normal, Pack(color)});
         mesh.skin.push_back(corner.knot->binding.Weights(mirrored));

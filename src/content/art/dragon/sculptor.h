@@ -63,8 +63,10 @@ public:
     /// While on, everything is made on both sides.
     void SetPaired(bool isPaired) { paired = isPaired; }
 
-    /// A closed skin over rings of equally many knots.
-    void Shell(const KnotGrid& rings, const Paint& paint = {});
+    /// A closed skin over rings of equally many knots. Where each face stands for `rowsPerFace` rows of a finer skin,
+    /// the paint is asked for the first and the last of them, and the face shades from one to the other along its
+    /// length.
+    void Shell(const KnotGrid& rings, const Paint& paint = {}, int rowsPerFace = 1);
     /// An open skin, seen from both sides.
     void Sheet(const KnotGrid& grid);
     /// A tube through the sections. Farther away it has fewer sides: a quarter fewer at the middle level, half as many
@@ -81,10 +83,11 @@ private:
     struct Corner {
         const Knot* knot;
         Vec3 normal;
+        Color color;
     };
 
-    void Skin(const KnotGrid& grid, bool closed, bool flipped, const Paint& paint);
-    void Face(std::array<Corner, 4> corners, const Color* flatColor, bool mirrored);
+    void Skin(const KnotGrid& grid, bool closed, bool flipped, const Paint& paint, int rowsPerFace = 1);
+    void Face(std::array<Corner, 4> corners, bool mirrored);
 
     Detail detail;
     bool paired = false;
