@@ -147,7 +147,7 @@ TEST_F(CampsAndLairsPlay, ThePilotBeatsTheElderWyrmAndItsMinionsWhichWakesTheFro
     HoverOver(Frost().Lair());
     EXPECT_TRUE(Shows("The Frost Wyrm sleeps. Defeat the Elder Wyrm to wake it"));
     HoverOver(Elder().Lair() - kForward * 90.0f);
-    EXPECT_TRUE(Shows("The Elder Wyrm sleeps. Clear 1 more camp(s) to wake it"));
+    EXPECT_TRUE(Shows("The Elder Wyrm sleeps. Clear 1 more camp to wake it"));
 
     Preferences::SetFlag(WorldFlags::CampCleared(2), true);
     Until("Elder Wyrm      1500/1500", 4);

@@ -154,9 +154,11 @@ void OpenWorldBoss::OnUpdate() {
 
 void OpenWorldBoss::Approach() {
     if (!IsUnlocked()) {
-        const std::string hint = unlockHint.empty()
-                                     ? Format("Clear {0} more camp(s) to wake it", campsToUnlock - CampsCleared())
-                                     : unlockHint;
+        // Translated with its number, before it goes into the line: English has a table of counted words alone, which
+        // the line as a whole does not match.
+        const std::string hint =
+            unlockHint.empty() ? Loc::T(Format("Clear {0} more camp(s) to wake it", campsToUnlock - CampsCleared()))
+                               : unlockHint;
         ShowLine(Format("The {0} sleeps. {1}", bossName, hint), kHintSeconds);
     } else if (Time::SinceSceneLoad() - defeatedAt > respawnSeconds) {
         Wake();
