@@ -204,7 +204,8 @@ void ParticleSystem::Submit(DrawList& list) {
     Mesh& mesh = list.NewTransientMesh();
     for (const Particle& particle : state->particles) {
         const Vec3 center = space.Apply(particle.position);
-        const float depth = Dot(center - view.eye, axes[2]);
+        const Vec3 fromEye = center - view.eye;
+        const float depth = Dot(fromEye, axes[2]);
         if (depth <= 0) continue;
         const float life = particle.age / particle.lifetime;
         const float half = std::min(particle.size * settings.sizeOverLife.At(life) * scale / 2,
@@ -216,10 +217,16 @@ void ParticleSystem::Submit(DrawList& list) {
         float streak = 0;
         if (settings.stretch > 0) {
             const Vec3 travel = (space.rotation * particle.velocity * scale + settings.drift) * settings.stretch;
-            const Vec3 across = ProjectOnPlane(travel, Normalize(center - view.eye));
+            const Vec3 across = ProjectOnPlane(travel, Normalize(fromEye));
             const Vec2 onScreen{Dot(across, axes[0]), Dot(across, axes[1])};
             streak = Length(onScreen) / 2;
             if (streak > 0) heading = onScreen / (2 * streak);
+        }
+        // One wholly beside or above the picture would cost the driver its corners and nothing more.
+        const float reach = 2 * half + streak;
+        if (std::abs(Dot(fromEye, axes[0])) - reach > view.halfExtent.x * depth ||
+            std::abs(Dot(fromEye, axes[1])) - reach > view.halfExtent.y * depth) {
+            continue;
         }
         AddSprite(mesh, center, (axes[0] * heading.y - axes[1] * heading.x) * half,
                   (axes[0] * heading.x + axes[1] * heading.y) * (half + streak), color);

@@ -412,6 +412,21 @@ TEST_F(GraphicsTest, ParticlesAreDrawnWithinTheirDrawDistanceAlone) {
     EXPECT_EQ(sparkAt(22), Pack(kBlack));
 }
 
+TEST_F(GraphicsTest, ParticlesWhollyOffThePictureAreLeftOut) {
+    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, Plain(kRed));
+    // At 10 m the picture reaches 10.3 m to either side and 5.8 m up and down.
+    for (const Vec3& place : {Vec3(0, 0, 10), Vec3(14, 0, 10), Vec3(0, -9, 10), Vec3(-3, 0, -10)}) {
+        sparks.Emit({.position = place, .size = 1});
+    }
+    // Its middle is off the picture, but its edge reaches into it.
+    sparks.Emit({.position = {10.6f, 0, 10}, .size = 1.5f});
+    Frames();
+
+    EXPECT_GT(PixelAt({0, 0, 10}).r, 240);
+    EXPECT_GT(Capture().At(319, 90).r, 100);
+    EXPECT_EQ(Graphics::Stats().vertices, 2 * 4);
+}
+
 TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
     Material mist = Plain(kRed);
     mist.blend = Material::Blend::Alpha;
