@@ -12,8 +12,9 @@ constexpr float kReferenceHeight = 720;
 constexpr float kCellsPerError = 7;
 constexpr int kPicturesKept = 600;
 /// Meshes made for finer chunks in one frame, about 0.4 ms each. A split that needs more waits for them, and shows the
-/// coarser chunk meanwhile, so that a hill coming closer costs no single frame more than the rest.
-constexpr int kMeshesPerFrame = 4;
+/// coarser chunk meanwhile, so that a hill coming closer costs no single frame more than the rest: on a busy view
+/// at Low, four in a frame were among its slowest frames.
+constexpr int kMeshesPerFrame = 2;
 /// An eye that has moved farther since the last frame has cut to another place, where all is made at once.
 constexpr float kCutMetres = 50;
 
