@@ -4,6 +4,8 @@
 #include "engine/gui/gui.h"
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/renderers.h"
 #include "support/fixtures.h"
 
 namespace vandrel {
@@ -144,6 +146,23 @@ TEST_F(DriverTest, PicturesFollowTheSizeAndAFreeCameraLeavesNoTrace) {
     EXPECT_TRUE(Capture().pixels == level.pixels);
     Do("shot " + Files::DataFolder() + "/shot.png");
     EXPECT_THAT(Files::Read("shot.png"), testing::StartsWith("\x89PNG"));
+}
+
+TEST_F(DriverTest, AFreeCameraShowsWhatStandsBetweenItAndWhatTheMainCameraIsOf) {
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.Owner().SetTag(Camera::kMainTag);
+    camera.subject = {0, 0, 40};
+    MeshBuilder cube;
+    cube.Box({}, Vec3(4));
+    auto& crown = Object::Create("Crown").Add<MeshRenderer>(cube.Build(), Material{.color = {1, 0, 0}, .lit = false});
+    crown.Owner().SetPosition({0, 0, 20});
+    crown.leftOutInTheWay = true;
+    EXPECT_NE(Capture().At(640, 360), (Color32{255, 0, 0, 255}));
+
+    Do("camera 0 0 0 0 0");
+    EXPECT_EQ(Capture().At(640, 360), (Color32{255, 0, 0, 255}));
+    Do("camera off");
+    EXPECT_EQ(camera.subject, Vec3(0, 0, 40));
 }
 
 TEST_F(DriverTest, TheMonkeyPressesThingsAndLetsGoOfEverything) {

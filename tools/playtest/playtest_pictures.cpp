@@ -23,6 +23,8 @@ public:
         }
         home = camera->Owner().Local();
         homeFieldOfView = std::exchange(camera->fieldOfView, view.fieldOfView);
+        // Its picture is of a place, not of her, so nothing is left out for standing between.
+        homeSubject = std::exchange(camera->subject, kNowhere);
         camera->Owner().SetPose(view.position, Euler(view.pitch, view.yaw));
     }
     BorrowedCamera(const BorrowedCamera&) = delete;
@@ -30,6 +32,7 @@ public:
     ~BorrowedCamera() {
         camera->Owner().SetLocal(home);
         camera->fieldOfView = homeFieldOfView;
+        camera->subject = homeSubject;
         if (spare) spare->DestroyNow();
     }
 
@@ -38,6 +41,7 @@ private:
     Ref<Object> spare;
     Transform home;
     float homeFieldOfView = 0;
+    Vec3 homeSubject = kNowhere;
 };
 
 double ResidentMebibytes() {
