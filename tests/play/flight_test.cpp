@@ -286,5 +286,20 @@ TEST_F(FlightPlay, LetGoWithTheMarkInTheMiddleOfThePictureATurnKeyLeavesHerAndTh
     }
 }
 
+TEST_F(FlightPlay, BackingAwayAfterATurnKeyIsLetGoIsAnyOtherBackingAway) {
+    Creature& dragon = Begin(false);
+    Hold(Key::D);
+    Seconds(1);
+    Hold(Key::D, false);
+    Hold(Key::S);
+    Seconds(4);
+    const Object& camera = Find<OrbitCamera>()->Owner();
+    EXPECT_LT(std::abs(DeltaAngle(YawOf(camera.Forward()), dragon.Yaw())), 20) << "the picture stayed on her face";
+    Hold(Key::S, false);
+    const float backedAway = dragon.Yaw();
+    Seconds(2);
+    EXPECT_LT(std::abs(DeltaAngle(dragon.Yaw(), backedAway)), 5) << "she turned round once the key was let go";
+}
+
 }  // namespace
 }  // namespace vandrel

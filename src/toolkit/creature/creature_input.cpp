@@ -53,9 +53,9 @@ void CreatureInput::TrackTurnKeys(Vec2 push) {
     keysTurned = keysTurn;
     if (keysTurn || letGo) reference.reset();
     if (letGo) turnsToTheView = true;
-    // Another turn, by the stick or by swinging the camera, takes over.
+    // Another turn, by the stick, by backing away or by swinging the camera, takes over.
     const OrbitCamera* rig = Find<OrbitCamera>();
-    if (push.x != 0 || (rig && rig->Swung() != 0)) turnsToTheView = false;
+    if (push.x != 0 || push.y < 0 || (rig && rig->Swung() != 0)) turnsToTheView = false;
 }
 
 void CreatureInput::OnDisable() { keysTurned = turnsToTheView = false; }
