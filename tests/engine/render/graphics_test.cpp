@@ -1,63 +1,18 @@
 #include "engine/render/graphics.h"
 
-#include "engine/math/noise.h"
-#include "engine/render/camera.h"
-#include "engine/render/lighting.h"
-#include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_outline.h"
 #include "engine/render/particles.h"
 #include "engine/render/quality.h"
-#include "support/fixtures.h"
-#include "support/ground.h"
+#include "support/graphics.h"
 
 namespace vandrel {
 namespace {
-
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGreen{0, 1, 0};
-constexpr Color kBlue{0, 0, 1};
-
-MeshPtr Cube(float side) {
-    MeshBuilder builder;
-    builder.Box({}, Vec3(side));
-    return builder.Build();
-}
-
-template <class T, class... Arguments>
-T& Place(Vec3 position, Arguments... arguments) {
-    Object& object = Object::Create("Thing");
-    object.SetPosition(position);
-    return object.Add<T>(arguments...);
-}
-
-Material Plain(Color color) { return {.color = color, .lit = false}; }
 
 Overlay Covering(Box2 area, TexturePtr texture, Box2 clip) {
     const auto corner = [&](Vec2 uv) { return Overlay::Vertex{area.min + uv * area.Size(), uv, Pack(kWhite)}; };
     return {
         {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, {0, 1, 2, 0, 2, 3}, {{texture, clip, 0, 6}}};
 }
-
-class GraphicsTest : public EngineTest {
-protected:
-    GraphicsTest() {
-        Resize({320, 180});
-        camera->clear = Camera::Clear::Color;
-    }
-
-    Color32 PixelAt(Vec3 point) {
-        const Vec3 pixel = camera->WorldToScreen(point);
-        return Capture().At(FloorToInt(pixel.x), FloorToInt(pixel.y));
-    }
-
-    void AddSunlitGround() {
-        Place<Light>({}).Owner().SetRotation(Euler(45, 90));
-        AddGround({-100, 0, -100}, 200, [](Vec2) { return 0.0f; }).paint = [](Vec3, Vec3) { return kWhite; };
-        camera->Owner().SetPose({0, 30, -30}, Euler(45, 0));
-    }
-
-    Ref<Camera> camera = Place<Camera>({});
-};
 
 TEST_F(GraphicsTest, ProjectionAndRaysAgree) {
     camera->Owner().SetPose({5, 2, 1}, YawRotation(90));
@@ -170,182 +125,6 @@ TEST_F(GraphicsTest, APaleSkinKeepsItsShadesUnderABrightTint) {
     EXPECT_LT(PixelAt({-2, 0, 10}).r + 30, PixelAt({2, 0, 10}).r);
 }
 
-TEST_F(GraphicsTest, ABodyCastsACoolShadowAtEveryQuality) {
-    AddSunlitGround();
-    Place<SkinnedMeshRenderer>(Vec3(0, 15, 0), Cube(4)).blobShadowRadius = 3;
-    for (const auto& [level, shaded, lit] :
-         {std::tuple(Quality::kHigh, Vec3(15, 0, 0), Vec3()), std::tuple(Quality::kLow, Vec3(), Vec3(15, 0, 0))}) {
-        Quality::SetLevel(level);
-        EXPECT_LT(PixelAt(shaded).r, PixelAt(lit).r - 50);
-        EXPECT_GT(PixelAt(shaded).b, PixelAt(shaded).r);
-    }
-}
-
-TEST_F(GraphicsTest, APosedSkinCastsItsShadowWhereItsBonesHaveMovedIt) {
-    AddSunlitGround();
-    Quality::SetLevel(Quality::kHigh);
-    MeshBuilder builder;
-    builder.Box({}, Vec3(4));
-    auto& skin = Place<SkinnedMeshRenderer>(Vec3(0, 15, 0), builder.Build({Transform{}}));
-    skin.bones = {skin.Owner().CreateChild("Bone")};
-    skin.bones[0]->SetLocalPosition({0, 0, -10});
-    EXPECT_LT(PixelAt({15, 0, -10}).r, PixelAt({15, 0, 0}).r - 50);
-}
-
-TEST_F(GraphicsTest, ACrownThatHoldsTheEyeOrHidesTheSubjectIsLeftOutOfThePictureButStillCastsItsShadow) {
-    AddSunlitGround();
-    Quality::Settings().antialiasing = false;
-    camera->Owner().SetPose({0, 6, -10}, Euler(20, 0));
-    Place<MeshRenderer>({0, 2, 25}, Cube(4), Plain(kRed));
-    // Leaves before and behind the eye, so that their bounds hold it.
-    MeshBuilder leaves;
-    leaves.Box({0, 0, 3}, Vec3(3));
-    leaves.Box({0, 0, -3}, Vec3(3));
-    auto& crown = Place<MeshRenderer>({0, 6, -10}, leaves.Build(), Plain(kGreen));
-    const Vec3 beyond{0, 2, 23};
-    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
-    const int triangles = Graphics::Stats().triangles;
-
-    crown.leftOutInTheWay = true;
-    EXPECT_EQ(PixelAt(beyond), Pack(kRed));
-    // Drawn once, into the shadow map, where it had been drawn twice.
-    const int crownTriangles = 2 * 12;
-    EXPECT_EQ(Graphics::Stats().triangles, triangles - crownTriangles);
-    // From outside its bounds it is drawn as ever, unless it stands between the eye and what the picture is of.
-    camera->Owner().SetPosition({0, 6, -20});
-    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
-    camera->subject = {0, 2, 25};
-    EXPECT_EQ(PixelAt(beyond), Pack(kRed));
-    camera->subject = {0, 2, -40};
-    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
-}
-
-TEST_F(GraphicsTest, OutOfSightABodyCastsOnlyTheShadowsThatFallInSight) {
-    AddSunlitGround();
-    Quality::SetLevel(Quality::kHigh);
-    // Beside the eye, with its shadow in the middle of the picture.
-    Place<MeshRenderer>({-60, 60, 0}, Cube(8));
-    EXPECT_LT(PixelAt({0, 0, 0}).r, PixelAt({0, 0, 12}).r - 50);
-    const int triangles = Graphics::Stats().triangles;
-    // Above the eye and to its right, with its shadow to the right of the picture.
-    Place<MeshRenderer>({40, 40, 0}, Cube(4));
-    Capture();
-    EXPECT_EQ(Graphics::Stats().triangles, triangles);
-}
-
-TEST_F(GraphicsTest, AtHighQualityAShadowsEdgeSlopesOverMoreThanATexelOfItsMap) {
-    Quality::SetLevel(Quality::kHigh);
-    // Metres: the map's 1,024 texels span 1.2 times the shadow distance.
-    const float texel = 1.2f * Quality::Settings().shadowDistance / 1024;
-    AddSunlitGround();
-    // A slab 2 m up, whose side throws a straight edge along z = -5; the camera looks at it from under the slab's rim.
-    MeshBuilder slab;
-    slab.Box({}, {10, 0.5f, 10});
-    Place<MeshRenderer>(Vec3(0, 2, 0), slab.Build(), Material{.color = kWhite});
-    camera->Owner().SetPose({2, 1.5f, -7}, Euler(37, 0));
-    const Bitmap picture = Capture();
-
-    const auto brightness = [&](float z) {
-        const Vec3 pixel = camera->WorldToScreen({2, 0, z});
-        return picture.At(FloorToInt(pixel.x), FloorToInt(pixel.y)).r;
-    };
-    const float lit = brightness(-6), shaded = brightness(-4);
-    ASSERT_GT(lit, shaded + 50);
-    float slope = 0;
-    constexpr float kStep = 0.01f;
-    for (float z = -6; z < -4; z += kStep) {
-        const float share = (brightness(z) - shaded) / (lit - shaded);
-        if (share > 0.1f && share < 0.9f) slope += kStep;
-    }
-    EXPECT_GT(slope, 1.3f * texel) << "a staircase shows wherever the edge runs askew to the map";
-}
-
-TEST_F(GraphicsTest, UnderTheMoonSandDarkensAndKeepsItsWarmthWhileSnowStaysBrightAndBlue) {
-    constexpr Color kSand = Color::Hex(0xe6ac5a);
-    constexpr Color kSnow = Color::Hex(0xd2e8ff);
-    AddSunlitGround();
-    Find<Terrain>()->paint = [&](Vec3 point, Vec3) { return point.x < 0 ? kSand : kSnow; };
-    Light& moon = *Find<Light>();
-    moon.color = {0.55f, 0.65f, 1};
-    moon.intensity = 0.5f;
-    Environment& night = Environment::Current();
-    night.ambient = {0.24f, 0.27f, 0.42f};
-    night.sky.exposure = Sky::kNightExposure;
-    const auto brightness = [](Color32 pixel) { return pixel.r + pixel.g + pixel.b; };
-    const Color32 sand = PixelAt({-8, 0, 0});
-    const Color32 snow = PixelAt({8, 0, 0});
-    EXPECT_LT(brightness(sand) + 180, brightness(snow));
-    EXPECT_GE(sand.r, sand.b);
-    EXPECT_GT(snow.b, snow.r + 40);
-}
-
-TEST_F(GraphicsTest, LightsKeepToTheirRangeAndLayers) {
-    AddSunlitGround();
-    Find<Light>()->cullingMask = MaskOf(9);
-    Environment::Current().ambient = kBlack;
-    Light& lamp = Place<Light>({10, 3, 0});
-    lamp.kind = Light::Kind::Point;
-    lamp.color = kRed;
-    EXPECT_GT(PixelAt({10, 0, 0}).r, 150);
-    EXPECT_EQ(PixelAt({-10, 0, 0}), Pack(kBlack));
-}
-
-TEST_F(GraphicsTest, TerrainsShowNoCracksAndFollowTheirHeights) {
-    const auto hills = [](Vec2 point) { return 40 + 30 * FractalNoise(point / 70.0f, 4); };
-    Terrain& fine = AddGround(
-        {-500, 0, 0}, 500, [&](Vec2 p) { return hills(p - Vec2(500, 0)); }, 257);
-    AddGround({0, 0, 0}, 500, hills, 65);
-    camera->Owner().SetPose({0, 160, 100}, Euler(55, 0));
-    Quality::SetLevel(Quality::kLow);
-    EXPECT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))));
-
-    fine.paint = [](Vec3, Vec3) { return kRed; };
-    fine.SetHeights(MakeHeights(500, [](Vec2) { return 100.0f; }));
-    EXPECT_EQ(PixelAt({-20, 100, 150}).g, 0);
-}
-
-TEST_F(GraphicsTest, GroundComingCloseIsRefinedOverAFewFramesIntoWhatACutToItShows) {
-    const auto hills = [](Vec2 point) { return 40 + 30 * FractalNoise(point / 70.0f, 4); };
-    Terrain& ground = AddGround({-1000, 0, -1000}, 2000, hills, 513);
-    Quality::SetLevel(Quality::kLow);
-    const auto picture = [&](Vec3 eye, float fieldOfView) {
-        Frames();
-        camera->Owner().SetPose(eye, Euler(60, 0));
-        camera->fieldOfView = fieldOfView;
-        return Capture();
-    };
-    picture({0, 400, -300}, 60);
-
-    // Zooming in, the eye stays where it was.
-    EXPECT_THAT(picture({0, 400, -300}, 8).pixels, testing::Not(testing::Contains(Pack(kBlack))));
-    const int firstCalls = Graphics::Stats().drawCalls;
-    Bitmap refined;
-    for (int frame = 0; frame < 40; ++frame) refined = picture({0, 400, -300}, 8);
-    EXPECT_LT(firstCalls, Graphics::Stats().drawCalls);
-
-    // A cut makes all it needs at once, as new heights do.
-    const Bitmap cut = picture({250, 400, -300}, 8);
-    ground.SetHeights(MakeHeights(2000, hills, 513));
-    EXPECT_EQ(picture({0, 400, -300}, 8).pixels, refined.pixels);
-    EXPECT_EQ(picture({250, 400, -300}, 8).pixels, cut.pixels);
-}
-
-TEST_F(GraphicsTest, GroundShowsNoHolesWhileItsChunksChangeStep) {
-    const auto hills = [](Vec2 point) { return 150 + 140 * FractalNoise(point / 60.0f, 5); };
-    AddGround({-1000, 0, -1000}, 2000, hills, 513);
-    Quality::SetLevel(Quality::kLow);
-    // Skirts hang only where neighbours differ in step, so each picture of a descent and of a pass, with finer chunks
-    // still coming in a few a frame, has to have them in the right places.
-    for (const auto& [from, to, pitch] : {std::tuple(Vec3(0, 700, -300), Vec3(0, 420, 0), 75.0f),
-                                          std::tuple(Vec3(-300, 420, 0), Vec3(200, 420, 100), 55.0f)}) {
-        for (int frame = 0; frame <= 30; ++frame) {
-            camera->Owner().SetPose(Lerp(from, to, frame / 30.0f), Euler(pitch, 20));
-            ASSERT_THAT(Capture().pixels, testing::Not(testing::Contains(Pack(kBlack))))
-                << "from " << from.y << " m, picture " << frame;
-        }
-    }
-}
-
 TEST_F(GraphicsTest, TheSkyMeetsTheFogAndEachSceneStartsAfresh) {
     camera->clear = Camera::Clear::Sky;
     Environment::Current().fogColor = kGreen;
@@ -379,64 +158,6 @@ TEST_F(GraphicsTest, WhatTheFogHasWhollyHiddenIsNotDrawnAndIsMissedByNoPixel) {
     EXPECT_EQ(drawn({0, 0, 200}, Plain(kRed)), std::pair(true, false));
     EXPECT_EQ(drawn({0, 0, 260}, Plain(kRed)), std::pair(false, true));
     EXPECT_EQ(drawn({0, 0, 260}, Material{.color = kRed, .lit = false, .fog = false}), std::pair(true, false));
-}
-
-TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
-    Material glow = Plain(kRed);
-    glow.blend = Material::Blend::Additive;
-    Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, glow).Emit({.position = {0, 0, 9}, .size = 3});
-    auto& line = Place<LineRenderer>({});
-    line.points = {{-5, 0, 10}, {5, 0, 10}};
-    line.material = Plain(kGreen);
-    auto& trail = Place<TrailRenderer>({-5, 3, 10});
-    trail.material = Plain(kBlue);
-    Frames();
-    trail.Owner().Move({10, 0, 0});
-    Frames();
-
-    EXPECT_EQ(PixelAt({0, 0, 10}), Pack({1, 1, 0}));
-    EXPECT_GT(PixelAt({0, 3, 10}).b, 240);
-    Seconds(1.1);
-    EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
-}
-
-TEST_F(GraphicsTest, ParticlesAreDrawnWithinTheirDrawDistanceAlone) {
-    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .drawDistance = 20}, Plain(kRed));
-    const auto sparkAt = [&](float distance) {
-        sparks.Clear();
-        sparks.Emit({.position = {0, 0, distance}, .size = 2});
-        return PixelAt({0, 0, distance});
-    };
-    // Its box comes 1.5 m nearer than the spark.
-    EXPECT_NE(sparkAt(21), Pack(kBlack));
-    EXPECT_EQ(sparkAt(22), Pack(kBlack));
-}
-
-TEST_F(GraphicsTest, ParticlesWhollyOffThePictureAreLeftOut) {
-    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, Plain(kRed));
-    // At 10 m the picture reaches 10.3 m to either side and 5.8 m up and down.
-    for (const Vec3& place : {Vec3(0, 0, 10), Vec3(14, 0, 10), Vec3(0, -9, 10), Vec3(-3, 0, -10)}) {
-        sparks.Emit({.position = place, .size = 1});
-    }
-    // Its middle is off the picture, but its edge reaches into it.
-    sparks.Emit({.position = {10.6f, 0, 10}, .size = 1.5f});
-    Frames();
-
-    EXPECT_GT(PixelAt({0, 0, 10}).r, 240);
-    EXPECT_GT(Capture().At(319, 90).r, 100);
-    EXPECT_EQ(Graphics::Stats().vertices, 2 * 4);
-}
-
-TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
-    Material mist = Plain(kRed);
-    mist.blend = Material::Blend::Alpha;
-    auto& cloud = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .fadeNear = 20}, mist);
-    cloud.Emit({.position = {-2, 0, 5}, .size = 2, .lifetime = 9});
-    cloud.Emit({.position = {12, 0, 60}, .size = 12, .lifetime = 9});
-    Frames();
-
-    EXPECT_NEAR(PixelAt({-2, 0, 5}).r, 255 / 4, 12);
-    EXPECT_EQ(PixelAt({12, 0, 60}), Pack(kRed));
 }
 
 // The driver builds its code for a mix of shader, state, picture and texture when a draw first asks for it, which on a

@@ -1,6 +1,7 @@
 #include "engine/render/particles.h"
 
-#include "support/fixtures.h"
+#include "engine/render/graphics.h"
+#include "support/graphics.h"
 
 namespace vandrel {
 namespace {
@@ -48,6 +49,64 @@ TEST_F(ParticlesTest, PausesAndStopsWithItsChildrenAndGoesWhenDone) {
     EXPECT_TRUE(child.IsAlive());
     Seconds(1);
     EXPECT_FALSE(system);
+}
+
+TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
+    Material glow = Plain(kRed);
+    glow.blend = Material::Blend::Additive;
+    Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, glow).Emit({.position = {0, 0, 9}, .size = 3});
+    auto& line = Place<LineRenderer>({});
+    line.points = {{-5, 0, 10}, {5, 0, 10}};
+    line.material = Plain(kGreen);
+    auto& trail = Place<TrailRenderer>({-5, 3, 10});
+    trail.material = Plain(kBlue);
+    Frames();
+    trail.Owner().Move({10, 0, 0});
+    Frames();
+
+    EXPECT_EQ(PixelAt({0, 0, 10}), Pack({1, 1, 0}));
+    EXPECT_GT(PixelAt({0, 3, 10}).b, 240);
+    Seconds(1.1);
+    EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
+}
+
+TEST_F(GraphicsTest, ParticlesAreDrawnWithinTheirDrawDistanceAlone) {
+    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .drawDistance = 20}, Plain(kRed));
+    const auto sparkAt = [&](float distance) {
+        sparks.Clear();
+        sparks.Emit({.position = {0, 0, distance}, .size = 2});
+        return PixelAt({0, 0, distance});
+    };
+    // Its box comes 1.5 m nearer than the spark.
+    EXPECT_NE(sparkAt(21), Pack(kBlack));
+    EXPECT_EQ(sparkAt(22), Pack(kBlack));
+}
+
+TEST_F(GraphicsTest, ParticlesWhollyOffThePictureAreLeftOut) {
+    auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0}, Plain(kRed));
+    // At 10 m the picture reaches 10.3 m to either side and 5.8 m up and down.
+    for (const Vec3& place : {Vec3(0, 0, 10), Vec3(14, 0, 10), Vec3(0, -9, 10), Vec3(-3, 0, -10)}) {
+        sparks.Emit({.position = place, .size = 1});
+    }
+    // Its middle is off the picture, but its edge reaches into it.
+    sparks.Emit({.position = {10.6f, 0, 10}, .size = 1.5f});
+    Frames();
+
+    EXPECT_GT(PixelAt({0, 0, 10}).r, 240);
+    EXPECT_GT(Capture().At(319, 90).r, 100);
+    EXPECT_EQ(Graphics::Stats().vertices, 2 * 4);
+}
+
+TEST_F(GraphicsTest, AParticleCloudFadesWhereTheEyeIsInsideIt) {
+    Material mist = Plain(kRed);
+    mist.blend = Material::Blend::Alpha;
+    auto& cloud = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .fadeNear = 20}, mist);
+    cloud.Emit({.position = {-2, 0, 5}, .size = 2, .lifetime = 9});
+    cloud.Emit({.position = {12, 0, 60}, .size = 12, .lifetime = 9});
+    Frames();
+
+    EXPECT_NEAR(PixelAt({-2, 0, 5}).r, 255 / 4, 12);
+    EXPECT_EQ(PixelAt({12, 0, 60}), Pack(kRed));
 }
 
 }  // namespace
