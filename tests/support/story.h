@@ -61,6 +61,11 @@ protected:
     void RushTo(Kind kind) {
         RushUntil([kind] { return IsAt(kind); });
     }
+    /// Rushes to the end of the chapter, and lets its summary come in.
+    void RushToSummary() {
+        RushUntil(StorySummary::Open);
+        Seconds(0.5);
+    }
 
 private:
     void RushOneFrame() {
