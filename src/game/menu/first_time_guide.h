@@ -26,7 +26,9 @@ public:
     static int Step();
     static void SetStep(int step);
     bool PopupOpen() const { return popup != nullptr; }
-    /// Whether a popup of another canvas covers the home page.
+    /// Whether a popup of another root canvas covers the home page: an active direct child with "Popup" in its name.
+    /// Unlike UiKit::PopupOpen it leaves out the popups on the menu's own canvas (its own, the login gift's, and the
+    /// panels', which HomePageShows weighs), and knows a popup by its name rather than by a dim layer.
     bool OtherPopupOpen() const;
 
 private:

@@ -61,7 +61,9 @@ void SetStyle(Button& button, Style style);
 /// screen below. An empty title leaves the ribbon out.
 UiRect& Popup(UiNode canvas, std::string name, float width, float height, const std::string& title,
               bool redRibbon = false);
-/// Whether any popup is open, dimming what lies below it.
+/// Whether any popup built by `Popup` is open, dimming what lies below it, whatever its name or canvas. Unlike
+/// FirstTimeGuide::OtherPopupOpen it counts the popups on the main menu's own canvas, and knows a popup by its dim
+/// layer rather than by its name.
 bool PopupOpen();
 /// A popup's panel and ribbon alone, without the dim layer or an entrance.
 UiRect& Panel(UiNode parent, std::string name, float width, float height, const std::string& title,
