@@ -157,6 +157,30 @@ TEST_F(MissionsPlay, NextLeadsOnUntilTheLastMission) {
     EXPECT_TRUE(GameManager::Instance()->IsLevelCompleted("62"));
 }
 
+TEST_F(MissionsPlay, NothingOfTheHudShowsOnTheEndScreen) {
+    for (const bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        StartMission(1);
+        Seconds(2);
+        if (win) {
+            PassAllBut(0);
+        } else {
+            Find<ThingMonitor>()->levelTime = 0.1f;
+        }
+        Seconds(2);
+        const Object& screen = *FindObject("End Screen");
+        ASSERT_TRUE(screen.FindChild("Result")->IsActive());
+        const Box2 panel = RectOf(*FindObject("Panel")).ScreenBox();
+        const Box2 buttons = RectOf(*FindObject("Ways On")).ScreenBox();
+        for (const TextLabel* label : Gui::VisibleLabels()) {
+            if (label->Owner().IsWithin(screen)) continue;
+            const Box2 box = RectOf(*label).ScreenBox();
+            EXPECT_FALSE(box.Overlaps(panel) || box.Overlaps(buttons))
+                << label->text << " of " << label->Owner().Parent()->Name();
+        }
+    }
+}
+
 TEST_F(MissionsPlay, AGateOrAGuardianKeepsItsCheckpointShutUntilItHasAppearedAndFallen) {
     const struct {
         int id;

@@ -50,7 +50,7 @@ TextLabel& AddBearing(UiNode parent, const char* letter, float size) {
     return label;
 }
 
-void AddRadar(Object& canvas) {
+Object& AddRadar(Object& canvas) {
     Image& face = UiKit::Img(canvas, "Radar", FindSprite("hud_radar"));
     RectOf(face).Place({0, 1}, {84, -82}, {136, 136});
     auto& radar = face.Owner().Add<Radar>();
@@ -64,9 +64,10 @@ void AddRadar(Object& canvas) {
     Image& arrow = UiKit::Img(face, "Player Arrow", FindSprite("marker_player"));
     arrow.color = kGold;
     radar.arrow = RectOf(arrow).Place(kCenter, {}, {22, 22}).Owner();
+    return face.Owner();
 }
 
-void AddCompassBar(Object& canvas) {
+Object& AddCompassBar(Object& canvas) {
     Image& strip = UiKit::Img(canvas, "Compass Bar", FindSprite("hud_compass"));
     RectOf(strip).Place({0.5f, 0}, {0, 22}, {440, 32});
     auto& compass = strip.Owner().Add<CompassBar>();
@@ -80,6 +81,7 @@ void AddCompassBar(Object& canvas) {
         compass.points.push_back({rect, yaw});
         yaw += 90;
     }
+    return strip.Owner();
 }
 
 Button& AddPauseButton(Object& panel) {
@@ -115,14 +117,14 @@ Hud AddHud() {
     styler.attackCenter = {-144, 88};
     styler.attackSize = 104;
     const TouchControls controls = AddTouchControls(root);
-    AddRadar(root);
-    AddCompassBar(root);
+    Object& radar = AddRadar(root);
+    Object& compass = AddCompassBar(root);
     Object& stats = AddStats(root);
 
     auto& playInfo = root.Add<HudPlayInfo>();
     Image& panel = UiKit::Img(root, "PlayTimeInfo", FindSprite("hud_pill"), true, 0.7f);
     playInfo.info = RectOf(panel).Pin({1, 1}, {-14, -12}, {250, 56});
-    return {canvas, stats, playInfo, AddPauseButton(panel.Owner()), controls};
+    return {canvas, stats, {radar, compass}, playInfo, AddPauseButton(panel.Owner()), controls};
 }
 
 }  // namespace vandrel

@@ -24,6 +24,8 @@ struct Hud {
     Canvas& canvas;
     /// Holds the bars, the counters and the text lines.
     Object& stats;
+    /// The radar and the compass bar, which point the way.
+    std::vector<Ref<Object>> navigation;
     /// Its `info` is the panel "PlayTimeInfo".
     HudPlayInfo& playInfo;
     Button& pauseButton;

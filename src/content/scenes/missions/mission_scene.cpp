@@ -119,8 +119,10 @@ void WireResults(LevelManagerNew& level, ThingMonitor& monitor, const FlyingKit&
 
     Signal<>& opened = AddEndScreen(monitor.StarSet).OnEndGameScreenOpen;
     opened.Wire(&monitor, &ThingMonitor::Pause);
-    opened.Wire([panel = Ref(kit.hud.playInfo.info->Owner())] {
+    // The way is no longer worth pointing at, and the compass bar would show through between the buttons.
+    opened.Wire([panel = Ref(kit.hud.playInfo.info->Owner()), navigation = kit.hud.navigation] {
         panel->SetActive(false);
+        for (const Ref<Object>& part : navigation) part->SetActive(false);
         if (Creature* player = Creature::Player()) player->health.HoldImmunity("End screen");
     });
 }
