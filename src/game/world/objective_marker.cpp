@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/ui/hud_styler.h"
 #include "game/ui/open_world_hud.h"
+#include "game/ui/rewarded_ad_offer.h"
 #include "game/ui/ui_kit.h"
 #include "toolkit/touch/touch_control.h"
 
@@ -92,9 +93,12 @@ void ObjectiveMarker::PlaceOver(Vec3 projected, Vec2 screen) {
 }
 
 void ObjectiveMarker::KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along) {
-    // It slides along the edge that holds it to the nearest place where no stick or button lies under it.
+    // It slides along the edge that holds it to the nearest place where no stick or button lies under it, nor the
+    // offer at the right edge, which would hide the distance's first digits.
+    std::vector<Box2> taken = ShownControlBoxes();
+    for (const RewardedAdOffer* offer : FindAll<RewardedAdOffer>()) taken.push_back(RectOf(*offer).ScreenBox());
     const Range centres{middle[along] - room[along], middle[along] + room[along]};
-    const std::optional<float> by = MoveClearOfControls(root->ScreenBox(), along, centres);
+    const std::optional<float> by = MoveClear(WholeBox(), along, centres, taken);
     if (!by || *by == 0) return;
     offset[along] += *by;
     root->SetScreenPosition(middle + offset);
@@ -106,13 +110,17 @@ void ObjectiveMarker::KeepClearOfLines(Vec2 at, float lowest) {
     for (const HudStyler* styler : FindAll<HudStyler>())
         std::ranges::copy(styler->lines.ShownBoxes(), back_inserter(lines));
     if (lines.empty()) return;
-    const Box2 own = root->ScreenBox();
-    const Box2 label = RectOf(*text).ScreenBox();
-    const Box2 whole{glm::min(own.min, label.min), glm::max(own.max, label.max)};
+    const Box2 whole = WholeBox();
     const float below = std::ranges::min(lines, {}, [](const Box2& line) { return line.min.y; }).min.y;
     // Its centre stays below them all, so that it never climbs onto the counters above the lines.
     const std::optional<float> by = MoveClear(whole, 1, {lowest, below}, lines);
     if (by && *by != 0) root->SetScreenPosition(at + Vec2(0, *by));
+}
+
+Box2 ObjectiveMarker::WholeBox() const {
+    const Box2 own = root->ScreenBox();
+    const Box2 label = RectOf(*text).ScreenBox();
+    return {glm::min(own.min, label.min), glm::max(own.max, label.max)};
 }
 
 }  // namespace vandrel

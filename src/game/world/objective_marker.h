@@ -27,6 +27,8 @@ private:
     void KeepClearOfControls(Vec2 middle, Vec2 offset, Vec2 room, int along);
     /// `at` is where it stands now, on the screen.
     void KeepClearOfLines(Vec2 at, float lowest);
+    /// On the screen, with its distance.
+    Box2 WholeBox() const;
 
     Ref<UiRect> root;
     Ref<Image> diamond;

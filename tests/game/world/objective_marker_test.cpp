@@ -1,8 +1,11 @@
 #include "game/world/objective_marker.h"
 
 #include "content/scenes/flying_kit/hud.h"
+#include "content/scenes/services.h"
 #include "engine/render/camera.h"
+#include "game/core/ads/thread_save_executor.h"
 #include "game/ui/open_world_hud.h"
+#include "game/ui/rewarded_ad_offer.h"
 #include "support/fixtures.h"
 
 namespace vandrel {
@@ -48,6 +51,27 @@ TEST_F(ObjectiveMarkerTest, ItDropsBelowTheHudsLinesRatherThanWriteOverThem) {
         for (const char* line : lines) EXPECT_FALSE(box.Overlaps(BoxOf(line))) << line;
         EXPECT_LT(box.max.y, BoxOf("Daily UI").min.y + 0.5f);
         EXPECT_NEAR(box.Center().x, pixel.x, 1) << "it keeps its bearing";
+    }
+}
+
+TEST_F(ObjectiveMarkerTest, OnTheRightEdgeItMakesWayForAnOfferThatWouldHideItsDistance) {
+    ThreadSaveExecutor::Boot();
+    AddServices();
+    Until(RewardedAdOffer::Ready, 5);
+    ASSERT_TRUE(RewardedAdOffer::Offer("Free treasure key\n(watch ad)", 15, {}));
+    Frames(2);
+    const Box2 offer = RectOf(*Find<RewardedAdOffer>()).ScreenBox();
+    ObjectiveMarker marker;
+    marker.Build();
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = camera.PixelSize();
+    // Below the offer the climb control pushes it up; above, nothing but the offer is in its way.
+    for (const float y : {offer.min.y, offer.Center().y, offer.max.y + 20}) {
+        SCOPED_TRACE(y);
+        marker.Update(Objective{camera.ScreenToRay({1.5f * screen.x, y}).At(400), kWhite}, {});
+        const Box2 box = MarkerBox();
+        EXPECT_FALSE(box.Overlaps(offer)) << box.min.y << " to " << box.max.y;
+        EXPECT_GT(box.min.x, offer.min.x) << "it keeps to the right edge";
     }
 }
 
