@@ -22,6 +22,12 @@ enum class Gesture {
     DodgeRight,
 };
 
+/// How far a head turns from the heading, in degrees: (pitch, yaw). A bite reaches as far as the head goes.
+inline constexpr Vec2 kHeadTurn{50, 70};
+inline Vec2 WithinHeadTurn(Vec2 aim) {
+    return {Clamp(aim.x, -kHeadTurn.x, kHeadTurn.x), Clamp(aim.y, -kHeadTurn.y, kHeadTurn.y)};
+}
+
 /// All that an animator needs to know of a creature. Speeds are in metres of the unscaled model.
 struct CreatureMotion {
     CreatureState state = CreatureState::Ground;
@@ -41,7 +47,7 @@ struct CreatureMotion {
     Gesture gesture = Gesture::None;
     /// 0..1. Bites, spits, tail swipes and gusts strike at about 0.4; a held breath or a wound stays at 0.5.
     float gestureProgress = 0;
-    /// Where the head should point, in degrees from the heading: (pitch, yaw).
+    /// Where the head should point, in degrees from the heading: (pitch, yaw), within kHeadTurn.
     Vec2 aim{};
     /// How fast its own time runs; below 1 when it is slowed.
     float tempo = 1;

@@ -130,8 +130,9 @@ private:
 
     /// Throws the head towards the aim.
     void Thrust(float amount, float metres) {
-        const float aimPitch = Clamp(motion.aim.x, -50, 50);
-        const float aimYaw = Clamp(motion.aim.y, -70, 70);
+        const Vec2 aim = WithinHeadTurn(motion.aim);
+        const float aimPitch = aim.x;
+        const float aimYaw = aim.y;
         pose.lunge += metres * amount;
         pose.rise -= 0.22f * amount * grounded;
         pose.reach = Lerp(pose.reach, 0.9f, amount);
