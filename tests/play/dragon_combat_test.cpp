@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/input_feed.h"
 #include "engine/render/renderers.h"
 #include "game/dragon/dragon_moves.h"
 #include "game/dragon/homing_projectile.h"
@@ -177,6 +178,23 @@ TEST_F(DragonCombatPlay, QuickBitesBuildAComboThatFireDoesNotKeepAlive) {
     Seconds(0.7);
     EXPECT_FLOAT_EQ(bite, 20);
     EXPECT_FALSE(Shows("COMBO"));
+}
+
+// A key that goes down and up between two frames bites once, and the bite lands on a raider beside her head, on the
+// ground or below her in the air, where the raider can bite her.
+TEST_F(DragonCombatPlay, ATapWithinAFrameBitesTheRaiderAtHerSide) {
+    Begin();
+    for (const bool flying : {false, true}) {
+        Dragon().Teleport({0, flying ? 6.0f : 0, 0});
+        if (flying) Dragon().Fly();
+        Creature& raider = AddDummy({5.5f, 0, 2.5f});
+        Frames();
+        InputFeed::Set(Key::E, true);
+        InputFeed::Set(Key::E, false);
+        Seconds(1.8);
+        EXPECT_EQ(raider.health.Value(), 980) << (flying ? "in flight" : "on the ground");
+        raider.Owner().Destroy();
+    }
 }
 
 TEST_F(DragonCombatPlay, TailAndGustShareACooldownAndHitWhatTheyReach) {

@@ -7,6 +7,8 @@
 
 namespace vandrel {
 
+class MeleeDealer;
+
 /// Creatures of one side never hurt each other. Anyone may hurt a neutral one.
 enum class Side { Friend, Foe, Neutral };
 
@@ -135,7 +137,9 @@ private:
     void Die();
 
     void AdvanceMove(float seconds);
-    const Creature* ChooseAimTarget() const;
+    /// The chosen target if it suits, else the best foe: for fire, one ahead and in range; given the jaws of a bite,
+    /// one that they can reach.
+    const Creature* ChooseAimTarget(const MeleeDealer* jaws = nullptr) const;
     void UpdateAim(float seconds);
 
     Vec3 AcceptOutsideMove();

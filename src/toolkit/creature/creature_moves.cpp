@@ -70,11 +70,14 @@ void Creature::AdvanceMove(float seconds) {
     }
 }
 
-const Creature* Creature::ChooseAimTarget() const {
+const Creature* Creature::ChooseAimTarget(const MeleeDealer* jaws) const {
     const auto yawTo = [this](const Creature& other) {
         return std::abs(DeltaAngle(Yaw(), YawOf(other.Position() - Position())));
     };
-    if (!vandrel::IsDead(aimTarget) && yawTo(*aimTarget) <= kChosenYawLimit) return aimTarget;
+    const auto chosen = [&](const Creature& other) {
+        return jaws ? jaws->CanReach(other) : yawTo(other) <= kChosenYawLimit;
+    };
+    if (!vandrel::IsDead(aimTarget) && chosen(*aimTarget)) return aimTarget;
 
     const Creature* best = nullptr;
     float bestScore = kInfinity;
@@ -82,7 +85,9 @@ const Creature* Creature::ChooseAimTarget() const {
         const Creature& other = receiver->Victim();
         const Vec3 offset = other.Center() - Center();
         const float yaw = yawTo(other);
-        if (Length(offset) > kAimRange || yaw > kAimYawLimit || std::abs(PitchOf(offset)) > kAimPitchLimit) continue;
+        const bool inSight =
+            Length(offset) <= kAimRange && yaw <= kAimYawLimit && std::abs(PitchOf(offset)) <= kAimPitchLimit;
+        if (jaws ? !jaws->CanReach(other) : !inSight) continue;
         // Bystanders are aimed at only when no foe is in sight.
         const float score =
             Length(offset) * (1 + yaw / kAimYawLimit) + (other.side == Side::Neutral ? 2 * kAimRange : 0);
@@ -105,8 +110,12 @@ Vec3 Creature::AimFrom(Vec3 mouth, float shotSpeed) const {
 void Creature::UpdateAim(float seconds) {
     Vec2 wanted{};
     if (motion.gesture == Gesture::Bite || motion.gesture == Gesture::Spit || motion.gesture == Gesture::Breath) {
-        const Vec3 direction = AimFrom(Center());
-        wanted = {PitchOf(direction) - bodyPitch, DeltaAngle(Yaw(), YawOf(direction))};
+        // A bite snaps at whatever the jaws can reach, beside or below as well as ahead; failing that, the head looks
+        // where fire would go.
+        const Creature* prey =
+            motion.gesture == Gesture::Bite ? ChooseAimTarget(Owner().GetBelow<MeleeDealer>()) : nullptr;
+        const Vec3 direction = prey ? prey->Center() - Center() : AimFrom(Center());
+        wanted = WithinHeadTurn({PitchOf(direction) - bodyPitch, DeltaAngle(Yaw(), YawOf(direction))});
     }
     motion.aim = Lerp(motion.aim, wanted, Damping(kHeadTurnRate, seconds));
 }

@@ -32,14 +32,23 @@ protected:
     void Deal(DamageReceiver& receiver, Creature* attacker, Vec3 source);
 };
 
-/// Hurts those within reach of its object when its creature bites, each once a bite.
+/// Hurts those within reach of its object when its creature bites, each once a bite. Its object stands at the jaws
+/// of a head that looks along the heading; the reach turns with the creature's aim, as the head does.
 class MeleeDealer : public DamageDealer {
 public:
     float reach = 3;  ///< Metres, before scaling.
 
+    /// Whether a bite would hurt `victim` once the head has turned towards it as far as it goes.
+    bool CanReach(const Creature& victim) const;
+
 private:
     void OnWake() override;
     void OnUpdate() override;
+    /// The model's, which pitches and banks.
+    Quat BodyRotation() const;
+    /// Where the jaws are with the head turned by `aim`, in degrees from the heading: (pitch, yaw).
+    Vec3 JawsAt(Vec2 aim) const;
+    bool Reaches(Vec3 jaws, const Creature& victim) const;
 
     Ref<Creature> creature;
     std::vector<EntityId> bitten;

@@ -159,6 +159,33 @@ TEST_F(CreatureTest, ABiteHurtsEachFoeOnceAndSparesFriendsAndTheImmune) {
     EXPECT_EQ(shielded.health.Value() + hatchling.health.Value() + dragon.health.Value(), 300);
 }
 
+// Her head turns to what is beside or below her jaws, and so does the bite; what is behind her or beyond the turn of
+// her head is left alone.
+TEST_F(CreatureTest, ABiteReachesAsFarAsTheHeadTurns) {
+    struct Case {
+        bool flying;
+        Vec3 foe;  ///< Metres from her feet: right, up, ahead.
+        bool hurt;
+    };
+    const Case cases[] = {{false, {5.5f, 0, 2.5f}, true},
+                          {false, {-6, 0, 4}, true},
+                          {true, {0, -7, 3}, true},
+                          {false, {0, 0, -6}, false},
+                          {false, {11, 0, 0}, false}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& test = cases[index];
+        const Vec3 place{100 + 60.0f * static_cast<float>(index), kPlain + (test.flying ? 7.0f : 0), 100};
+        Creature& dragon = Spawn(place, Side::Friend);
+        Creature& foe = Spawn(place + test.foe, Side::Foe);
+        if (test.flying) dragon.Fly();
+        Frames();
+        EXPECT_TRUE(dragon.Bite());
+        Seconds(1);
+        EXPECT_EQ(foe.health.Value() < 100, test.hurt)
+            << "a foe at " << test.foe.x << ", " << test.foe.y << ", " << test.foe.z;
+    }
+}
+
 TEST_F(CreatureTest, AShotCanBeScaledBeforeItHurtsAndSweepsItsPath) {
     Creature& dragon = Spawn({100, kPlain, 20}, Side::Friend, [](Creature& creature) {
         Object& shot = Object::CreateTemplate("Shot");
