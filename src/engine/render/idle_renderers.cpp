@@ -34,7 +34,7 @@ Bounds HoveringMeshRenderer::WorldBounds() const {
     if (!mesh) return {};
     const Bounds& box = mesh->bounds;
     const float reach = Length(XZ(glm::max(glm::abs(box.min), glm::abs(box.max))));
-    return Bounds{{-reach, box.min.y - bob, -reach}, {reach, box.max.y + bob, reach}}.Transformed(Owner().World());
+    return PlacedInWorld({{-reach, box.min.y - bob, -reach}, {reach, box.max.y + bob, reach}});
 }
 
 void HoveringMeshRenderer::Submit(DrawList& list) {

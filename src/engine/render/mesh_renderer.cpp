@@ -24,13 +24,21 @@ bool StillMeshAcross(Vec3 from, Vec3 to) {
 
 void Renderer::AddLooks(LookList& looks) const { looks.Add(material); }
 
+Bounds Renderer::PlacedInWorld(const Bounds& local) const {
+    const std::uint64_t version = Owner().WorldVersion();
+    if (version != placed.worldVersion || local.min != placed.local.min || local.max != placed.local.max) {
+        placed = {local, version, local.Transformed(Owner().World())};
+    }
+    return placed.world;
+}
+
 void MeshRenderer::AddLooks(LookList& looks) const {
     if (!mesh) return Renderer::AddLooks(looks);
     looks.Add(material, mesh);
     for (const MeshLod& lod : lods) looks.Add(material, lod.mesh);
 }
 
-Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(Owner().World()) : Bounds{}; }
+Bounds MeshRenderer::WorldBounds() const { return mesh ? PlacedInWorld(mesh->bounds) : Bounds{}; }
 
 const MeshPtr& MeshRenderer::MeshAt(float distance) const {
     static const MeshPtr none;

@@ -32,6 +32,17 @@ public:
 
 protected:
     Color DrawColor() const { return tint.value_or(material.color); }
+    /// The box in the object's space, as placed in the world now. Worked out again only when the object has moved or
+    /// the box is another: most renderers stand still, and every picture asks for their bounds.
+    Bounds PlacedInWorld(const Bounds& local) const;
+
+private:
+    struct PlacedBounds {
+        Bounds local;
+        std::uint64_t worldVersion = 0;
+        Bounds world;
+    };
+    mutable PlacedBounds placed;
 };
 
 /// The union of the bounds of the mesh renderers, skinned or not, on and below an object.

@@ -78,6 +78,12 @@ public:
 
     const Transform& Local() const { return local; }
     const Transform& World() const { return worldIsStale ? RefreshWorld() : world; }
+    /// Changes whenever the world transform does, and is never the same for two objects or two transforms: what is
+    /// worked out from an object's place can be kept while this stays the same.
+    std::uint64_t WorldVersion() const {
+        if (worldIsStale) RefreshWorld();
+        return worldVersion;
+    }
     void SetLocal(const Transform& transform);
     Vec3 LocalPosition() const { return local.position; }
     Quat LocalRotation() const { return local.rotation; }
@@ -197,6 +203,7 @@ private:
     mutable bool worldIsStale = true;
     Transform local;
     mutable Transform world;
+    mutable std::uint64_t worldVersion = 0;
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<Component*> components;

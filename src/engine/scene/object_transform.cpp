@@ -45,7 +45,10 @@ void Object::MarkMoved() {
 }
 
 const Transform& Object::RefreshWorld() const {
+    // One count for all objects, so that a clone never takes up its original's version.
+    static std::uint64_t worldVersions = 0;
     world = parent ? parent->World() * local : local;
+    worldVersion = ++worldVersions;
     worldIsStale = false;
     return world;
 }

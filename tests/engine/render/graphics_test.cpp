@@ -44,6 +44,26 @@ TEST_F(GraphicsTest, MeshesAreBatchedCulledAndSimplified) {
     EXPECT_EQ(Graphics::Stats().vertices, 3 * static_cast<int>(FacetedFormOf(cube)->vertices.size()));
 }
 
+TEST_F(GraphicsTest, AMeshIsCulledWhereItIsNowAfterItOrItsParentMovesOrItsMeshChanges) {
+    Quality::Settings().antialiasing = false;
+    Object& parent = Object::Create("Parent");
+    auto& block = parent.CreateChild("Block", {0, 0, -10}).Add<MeshRenderer>(Cube(2), Plain(kRed));
+    Capture();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+
+    // Each picture is taken after the last one has seen the block elsewhere.
+    parent.SetRotation(YawRotation(180));
+    EXPECT_EQ(PixelAt({0, 0, 10}), Pack(kRed));
+    block.Owner().SetLocalPosition({0, 0, 10});
+    Capture();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+    block.Owner().SetPosition({30, 0, 10});
+    Capture();
+    EXPECT_EQ(Graphics::Stats().drawCalls, 0);
+    block.mesh = Cube(50);
+    EXPECT_EQ(PixelAt({6, 0, 10}), Pack(kRed));
+}
+
 TEST_F(GraphicsTest, AFacetedMeshDrawnWithItsCornersSharedLooksAsWithThemApart) {
     MeshBuilder builder;
     builder.Box({}, Vec3(4));
