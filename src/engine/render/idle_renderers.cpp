@@ -38,7 +38,9 @@ Bounds HoveringMeshRenderer::WorldBounds() const {
 }
 
 void HoveringMeshRenderer::Submit(DrawList& list) {
-    const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    const Bounds bounds = WorldBounds();
+    if (OutOfReach(list.GetView(), bounds)) return;
+    const Sighting sighting = list.Sight(bounds, Owner().Layer(), castsShadow);
     if (!sighting) return;
     const MeshPtr& shape = MeshAt(sighting.distance);
     if (!shape) return;

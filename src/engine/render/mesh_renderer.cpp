@@ -63,8 +63,14 @@ bool MeshRenderer::InTheWay(const View& view, const Sighting& sighting) {
     return !std::isnan(view.subject.x) && sighting.bounds.CrossedBy(view.eye, view.subject);
 }
 
+bool MeshRenderer::OutOfReach(const View& view, const Bounds& bounds) const {
+    return view.DistanceTo(bounds) > drawDistance * Quality::Settings().lodBias;
+}
+
 void MeshRenderer::Submit(DrawList& list) {
-    Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), castsShadow);
+    const Bounds bounds = WorldBounds();
+    if (OutOfReach(list.GetView(), bounds)) return;
+    Sighting sighting = list.Sight(bounds, Owner().Layer(), castsShadow);
     if (leftOutInTheWay && sighting.seen) sighting.seen = !InTheWay(list.GetView(), sighting);
     if (!sighting) return;
     if (const MeshPtr& shape = MeshAt(sighting.distance)) {

@@ -78,6 +78,9 @@ protected:
 
     /// Null when nothing is drawn at that distance.
     const MeshPtr& MeshAt(float distance) const;
+    /// Whether the view is too far from the bounds for anything to be drawn: then the tests of sight and shadow,
+    /// which cost more, can be spared.
+    bool OutOfReach(const View& view, const Bounds& bounds) const;
     /// What the mesh's scale is multiplied by at that distance: 1 until the last share of the draw distance.
     float ShrinkAt(float distance) const;
     /// Whether bounds so sighted hold the view's eye or hide its subject.
