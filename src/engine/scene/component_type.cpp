@@ -56,6 +56,9 @@ void ComponentQuery::Enlist(Component& component) {
 }
 
 void ComponentQuery::Refresh() {
+    // Most frames destroy nothing, and many searches run in each.
+    if (listed && sweptAt == EntityTable::Releases()) return;
+    sweptAt = EntityTable::Releases();
     if (listed) {
         std::erase_if(members, IsGone);
         return;
@@ -87,7 +90,8 @@ std::vector<Component*> ComponentQuery::All(bool includeInactive) {
     std::vector<Component*> found;
     found.reserve(members.size());
     for (EntityId id : members) {
-        if (IsFound(*Resolve(id), includeInactive)) found.push_back(Resolve(id));
+        Component* member = Resolve(id);
+        if (IsFound(*member, includeInactive)) found.push_back(member);
     }
     return found;
 }

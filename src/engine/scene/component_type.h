@@ -59,6 +59,8 @@ private:
     std::size_t number = 0;
     bool listed = false;
     std::vector<EntityId> members;
+    /// What EntityTable::Releases was when the members were last cleared of the destroyed.
+    std::uint64_t sweptAt = 0;
     std::uint64_t arrivals = 0;
 };
 

@@ -29,6 +29,7 @@ EntityId EntityTable::Reserve() {
 void EntityTable::Release(EntityId id) {
     slots[id.index] = {.generation = id.generation + 1, .nextFree = firstFree};
     firstFree = id.index;
+    ++releases;
 }
 
 EntityId EntityTable::CopyOf(EntityId id) {

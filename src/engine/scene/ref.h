@@ -26,6 +26,8 @@ public:
     }
     /// While a tree is being cloned, the copy of an entity of that tree; otherwise the entity itself.
     static EntityId Remap(EntityId id) { return cloning ? CopyOf(id) : id; }
+    /// Grows whenever an entity is destroyed: while it stays the same, every handle that was valid still is.
+    static std::uint64_t Releases() { return releases; }
 
 private:
     friend class Cloner;
@@ -45,6 +47,7 @@ private:
     static Slot nullSlot;
     static Slot* slots;
     static inline bool cloning = false;
+    static inline std::uint64_t releases = 0;
 };
 
 /// What a handle can point at: an object or a component.
