@@ -29,6 +29,25 @@ std::optional<float> MoveClear(const Box2& box, int axis, Range centres, std::sp
     return best;
 }
 
+bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c) {
+    // Where the segment's line meets the triangle's plane, in shares of each edge from `a` and of the segment.
+    const Vec3 span = to - from;
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const Vec3 across = Cross(span, ac);
+    const float volume = Dot(ab, across);
+    // Along the plane, it meets no more than an edge.
+    if (volume == 0) return false;
+    const Vec3 start = from - a;
+    const float u = Dot(start, across) / volume;
+    if (u < 0 || u > 1) return false;
+    const Vec3 up = Cross(start, ab);
+    const float v = Dot(span, up) / volume;
+    if (v < 0 || u + v > 1) return false;
+    const float share = Dot(ac, up) / volume;
+    return share >= 0 && share <= 1;
+}
+
 bool Bounds::CrossedBy(Vec3 from, Vec3 to) const {
     if (IsEmpty()) return false;
     // The shares of the way at which the segment is between each pair of faces must overlap.

@@ -58,6 +58,9 @@ struct Box2 {
 /// stays within `centres`: 0 when it is clear as it is, none when no such place is found.
 std::optional<float> MoveClear(const Box2& box, int axis, Range centres, std::span<const Box2> obstacles);
 
+/// Whether the segment from `from` to `to` passes through the triangle, from either side, or ends on it.
+bool SegmentCrossesTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c);
+
 /// An axis-aligned box. It starts empty and grows to hold what is added.
 struct Bounds {
     Vec3 min{kInfinity};

@@ -8,6 +8,18 @@
 #include "engine/scene/scene.h"
 
 namespace vandrel {
+namespace {
+
+/// Whether the segment, in the mesh's space, passes through one of its triangles.
+bool CrossesMesh(const Mesh& mesh, Vec3 from, Vec3 to) {
+    const auto corner = [&](std::size_t index) { return mesh.vertices[mesh.indices[index]].position; };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        if (SegmentCrossesTriangle(from, to, corner(i), corner(i + 1), corner(i + 2))) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Bounds MeshBoundsOf(const Object& object) {
     Bounds bounds;
@@ -57,10 +69,13 @@ float MeshRenderer::ShrinkAt(float distance) const {
     return std::isinf(reach) ? 1 : InverseLerp(reach, reach * (1 - kShrinkShare), distance);
 }
 
-bool MeshRenderer::InTheWay(const View& view, const Sighting& sighting) {
+bool MeshRenderer::InTheWay(const View& view, const Sighting& sighting, const Mesh& shape, const Transform& world) {
     // The eye is inside the bounds exactly when they are no distance from it.
     if (sighting.distance <= 0) return true;
-    return !std::isnan(view.subject.x) && sighting.bounds.CrossedBy(view.eye, view.subject);
+    if (std::isnan(view.subject.x) || !sighting.bounds.CrossedBy(view.eye, view.subject)) return false;
+    // The box is much bigger than a round crown, and holds the trunk below it, so a line that crosses it may pass
+    // beside every leaf. Only the few meshes whose box it crosses have their triangles tried.
+    return CrossesMesh(shape, world.ApplyInverse(view.eye), world.ApplyInverse(view.subject));
 }
 
 bool MeshRenderer::OutOfReach(const View& view, const Bounds& bounds) const {
@@ -71,13 +86,13 @@ void MeshRenderer::Submit(DrawList& list) {
     const Bounds bounds = WorldBounds();
     if (OutOfReach(list.GetView(), bounds)) return;
     Sighting sighting = list.Sight(bounds, Owner().Layer(), castsShadow);
-    if (leftOutInTheWay && sighting.seen) sighting.seen = !InTheWay(list.GetView(), sighting);
     if (!sighting) return;
-    if (const MeshPtr& shape = MeshAt(sighting.distance)) {
-        Transform world = Owner().World();
-        world.scale *= ShrinkAt(sighting.distance);
-        list.Add(sighting, shape, material, {world, DrawColor()});
-    }
+    const MeshPtr& shape = MeshAt(sighting.distance);
+    if (!shape) return;
+    Transform world = Owner().World();
+    world.scale *= ShrinkAt(sighting.distance);
+    if (leftOutInTheWay && sighting.seen) sighting.seen = !InTheWay(list.GetView(), sighting, *shape, world);
+    if (sighting) list.Add(sighting, shape, material, {world, DrawColor()});
 }
 
 }  // namespace vandrel

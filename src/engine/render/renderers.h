@@ -63,8 +63,8 @@ public:
     std::vector<MeshLod> lods;
     /// Metres beyond which it is not drawn, multiplied by Quality's `lodBias`.
     float drawDistance = kInfinity;
-    /// Left out of a picture whose eye is inside its bounds, or whose subject they hide, though it still casts its
-    /// shadow there: what has no collider to keep a camera out, such as a tree's crown, would otherwise fill the
+    /// Left out of a picture whose eye is inside its bounds, or whose subject its triangles hide, though it still casts
+    /// its shadow there: what has no collider to keep a camera out, such as a tree's crown, would otherwise fill the
     /// picture from within, or hide a creature that walks through its trunk.
     bool leftOutInTheWay = false;
 
@@ -83,8 +83,8 @@ protected:
     bool OutOfReach(const View& view, const Bounds& bounds) const;
     /// What the mesh's scale is multiplied by at that distance: 1 until the last share of the draw distance.
     float ShrinkAt(float distance) const;
-    /// Whether bounds so sighted hold the view's eye or hide its subject.
-    static bool InTheWay(const View& view, const Sighting& sighting);
+    /// Whether bounds so sighted hold the view's eye, or the shape so placed hides the view's subject from it.
+    static bool InTheWay(const View& view, const Sighting& sighting, const Mesh& shape, const Transform& world);
 };
 
 /// A mesh that follows bone objects, one for each of its bind poses.

@@ -71,6 +71,26 @@ TEST(Math, ASegmentCrossesABoxThroughItOrByEndingInIt) {
     EXPECT_FALSE(Bounds{}.CrossedBy({-1, 0, 0}, {1, 0, 0}));
 }
 
+TEST(Math, ASegmentCrossesATriangleFromEitherSideOrByEndingOnIt) {
+    const Vec3 a{0, 0, 0};
+    const Vec3 b{0, 2, 0};
+    const Vec3 c{2, 0, 0};
+    const struct {
+        Vec3 from, to;
+        bool crosses;
+    } cases[] = {
+        {{0.5f, 0.5f, -1}, {0.5f, 0.5f, 1}, true},     // through its front
+        {{0.5f, 0.5f, 1}, {0.5f, 0.5f, -1}, true},     // through its back
+        {{1, 1, 1}, {0.2f, 0.2f, -1}, true},           // slanting, over the long edge at first
+        {{0.5f, 0.5f, 1}, {0.5f, 0.5f, 0}, true},      // ends on it
+        {{0.5f, 0.5f, 3}, {0.5f, 0.5f, 1}, false},     // stops short
+        {{1.2f, 1.2f, -1}, {1.2f, 1.2f, 1}, false},    // beside the long edge, inside its box
+        {{-0.1f, 0.5f, -1}, {-0.1f, 0.5f, 1}, false},  // beside a short edge
+        {{-1, 0.5f, 0}, {3, 0.5f, 0}, false},          // within its plane
+    };
+    for (const auto& each : cases) EXPECT_EQ(SegmentCrossesTriangle(each.from, each.to, a, b, c), each.crosses);
+}
+
 TEST(Math, SeededSequencesNeverChange) {
     SeededRandom random(42);
     EXPECT_NEAR(random.Sample(), 0.6681064659, 1e-9);

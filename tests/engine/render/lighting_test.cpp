@@ -56,6 +56,17 @@ TEST_F(GraphicsTest, ACrownThatHoldsTheEyeOrHidesTheSubjectIsLeftOutOfThePicture
     EXPECT_EQ(PixelAt(beyond), Pack(kRed));
     camera->subject = {0, 2, -40};
     EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
+    // A round crown hides only what lies behind its leaves, not all that lies behind its box: a line that crosses the
+    // box by a corner leaves it in the picture.
+    MeshBuilder round;
+    round.Ellipsoid({}, Vec3(2));
+    const Vec3 middle{8, 2, 5};
+    Place<MeshRenderer>(middle, round.Build(), Plain(kBlue)).leftOutInTheWay = true;
+    camera->subject = {19.6f, 1.6f, 30};
+    EXPECT_EQ(PixelAt(middle), Pack(kBlue));
+    EXPECT_EQ(PixelAt(beyond), Pack(kGreen));
+    camera->subject = {16, -2, 30};
+    EXPECT_NE(PixelAt(middle), Pack(kBlue));
 }
 
 TEST_F(GraphicsTest, OutOfSightABodyCastsOnlyTheShadowsThatFallInSight) {
