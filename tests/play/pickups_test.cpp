@@ -6,7 +6,6 @@
 #include "game/core/wallet.h"
 #include "game/dragon/dragon_flight_stamina.h"
 #include "game/progress/dragon_abilities.h"
-#include "game/progress/dragon_pass.h"
 #include "game/progress/events_calendar.h"
 #include "game/progress/treasure_keys.h"
 #include "game/world/combat/open_world_enemy_camps.h"
@@ -14,60 +13,16 @@
 #include "game/world/explore/open_world_burnables.h"
 #include "game/world/explore/open_world_collectibles.h"
 #include "game/world/explore/open_world_items.h"
-#include "game/world/explore/open_world_seasons.h"
 #include "game/world/explore/open_world_secrets.h"
 #include "game/world/explore/open_world_treasure.h"
 #include "game/world/open_world_map.h"
-#include "game/world/open_world_weather.h"
-#include "support/free_roam.h"
-#include "support/goals.h"
+#include "support/pickups_play.h"
 
 namespace vandrel {
 namespace {
 
 using Kind = OpenWorldItems::Kind;
 
-class PickupsPlay : public FreeRoamTest {
-protected:
-    static OpenWorldCollectibles& Eggs() { return *Find<OpenWorldCollectibles>(); }
-    static OpenWorldItems& Items() { return *Find<OpenWorldItems>(); }
-    static OpenWorldSecrets& Secrets() { return *Find<OpenWorldSecrets>(); }
-    static OpenWorldTreasure& Treasure() { return *Find<OpenWorldTreasure>(); }
-
-    /// Without the first visit's rewards, and without coins in her way, so that every payment is the test's.
-    void VisitQuietly() {
-        for (const std::string_view region : WorldFlags::kRegions) {
-            Preferences::SetFlag(WorldFlags::RegionDiscovered(region), true);
-        }
-        Visit();
-        StopGoals();
-        for (const Coin* coin : FindAll<Coin>()) coin->Owner().SetActive(false);
-    }
-
-    /// What a HUD line says, even while more pressing lines keep it off the screen.
-    static std::string Line(const char* name) { return FindObject(name)->GetBelow<TextLabel>(Inactive::Include)->text; }
-
-    int Take(Kind kind) {
-        int slot = 0;
-        while (Items().ItemKind(slot) != kind || !Items().ItemAvailable(slot)) ++slot;
-        Touch(Items().ItemPosition(slot));
-        return slot;
-    }
-
-    /// Everything that a save names by index, as "x z" in whole metres.
-    static std::string Places() {
-        std::string text;
-        const auto add = [&](Vec3 spot) { text += Format("{0} {1}, ", RoundToInt(spot.x), RoundToInt(spot.z)); };
-        for (const Vec3& spot : Eggs().EggSpots()) add(spot);
-        text += "chests ";
-        for (int i = 0; i < Treasure().ChestCount(); ++i) add(Treasure().ChestSpot(i));
-        text += "keys ";
-        for (int i = 0; i < Treasure().KeyCount(); ++i) add(Treasure().KeySpot(i));
-        text += "secrets ";
-        for (int i = 0; i < Secrets().SecretsTotal(); ++i) add(Secrets().SecretSpot(i));
-        return text;
-    }
-};
 using PickupsLong = PickupsPlay;
 
 TEST_F(PickupsPlay, ThePlacesAreFrozenWhateverWasFound) {
@@ -279,44 +234,6 @@ TEST_F(PickupsPlay, ShortBreathsAddUpAndBurnAHut) {
     EXPECT_EQ(std::ssize(ObjectsNamed("Blaze")), burnables.TotalBurned());
     Seconds(14.1);
     EXPECT_TRUE(ObjectsNamed("Blaze").empty());
-}
-
-TEST_F(PickupsPlay, TheWinterFestivalSnowsEverywhereAndKeepsItsFindsIntoJanuary) {
-    Clock::Set(DateTime::Of(2025, 12, 31, 12));
-    Visit();
-    Until("WINTER FESTIVAL! Find 15 snowflakes", 5);
-    EXPECT_EQ(Find<OpenWorldWeather>()->CurrentWeather(), "Snow");
-    const Vec3 last = Find<OpenWorldSeasons>()->Orbs()[14]->Position();
-    Touch(Find<OpenWorldSeasons>()->Orbs()[3]->Position());
-    EXPECT_TRUE(Shows("Snowflakes 1/15  +100 coins"));
-    EXPECT_TRUE(Preferences::GetFlag("Season_winter_2025_3"));
-
-    Clock::Set(DateTime::Of(2026, 1, 10, 12));
-    Visit();
-    Until("Find 14 snowflakes", 5);
-    EXPECT_EQ(Find<OpenWorldSeasons>()->Orbs()[14]->Position(), last);
-
-    Clock::Set(DateTime::Of(2026, 1, 11, 12));
-    Visit();
-    EXPECT_EQ(Find<OpenWorldSeasons>()->Total(), 0);
-    EXPECT_FALSE(OpenWorldWeather::ForceSnow);
-}
-
-TEST_F(PickupsPlay, TheLastGhostEggPaysGemsAndPassExperience) {
-    Clock::Set(DateTime::Of(2026, 10, 27, 12));
-    for (int i = 0; i < 11; ++i) Preferences::SetFlag(Format("Season_ghost_2026_{0}", i), true);
-    VisitQuietly();
-    ASSERT_EQ(ObjectsNamed("Ghost Egg").size(), 2u);
-    Touch(ObjectsNamed("Ghost Egg")[0]->Position());
-    EXPECT_TRUE(Shows("Ghost eggs 12/13  +100 coins"));
-    const int gems = Wallet::Gems();
-    const int xp = DragonPass::Xp();
-    ASSERT_EQ(ObjectsNamed("Ghost Egg").size(), 1u);
-    Touch(ObjectsNamed("Ghost Egg")[0]->Position());
-    EXPECT_GE(Wallet::Gems(), gems + 30);
-    EXPECT_EQ(DragonPass::Xp(), xp + 375);
-    EXPECT_TRUE(Shows("You found them all!  +30 gems"));
-    EXPECT_TRUE(Preferences::GetFlag("Season_ghost_2026_all"));
 }
 
 TEST_F(PickupsLong, ThePilotReachesEveryEggKeyChestAndSecret) {
