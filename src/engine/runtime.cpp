@@ -111,8 +111,6 @@ void Step(float seconds, bool draw) {
     if (!drewPicture) ShowPicture();
 }
 
-bool DrewPicture() { return drewPicture; }
-
 void SetFocused(bool focused) {
     deviceFocused = focused;
     TellGameItsStanding();

@@ -31,8 +31,6 @@ int RunInWindow(const GameDefinition& game);
 void Start(const GameDefinition& game, Int2 screenSize, GlWindow* screen = nullptr);
 /// One whole frame; while suspended, only the clock moves. Drawing opens an off-screen context the first time.
 void Step(float seconds, bool draw = false);
-/// Whether the last Step drew a picture to show: not while it is held (App::HoldPicture), suspended or asked not to.
-bool DrewPicture();
 void SetFocused(bool focused);
 /// Suspending takes the focus away too, and saves the preferences.
 void SetSuspended(bool suspended);
