@@ -28,13 +28,6 @@ float GainOf(const AudioRoute& route) {
     return decibels > kSilentDecibels ? std::pow(10.0f, decibels / 20) : 0;
 }
 
-/// Removes its object when the sound is over, which the time scale has no say in.
-class PassingSound : public Component {
-    void OnUpdate() override {
-        if (!listenerPaused && !Owner().Get<AudioSource>()->IsPlaying()) Owner().Destroy();
-    }
-};
-
 }  // namespace
 
 AudioMixer::AudioMixer(std::vector<std::string> parameters) {
@@ -134,18 +127,6 @@ namespace Audio {
 
 bool IsPaused() { return listenerPaused; }
 void SetPaused(bool paused) { listenerPaused = paused; }
-
-void PlayAt(AudioClipPtr clip, Vec3 position, float volume) {
-    Object& object = Object::Create("One-shot sound");
-    object.SetPosition(position);
-    object.AddWith<AudioSource>([&](AudioSource& source) {
-        source.clip = std::move(clip);
-        source.volume = volume;
-        source.spatialBlend = 1;
-        source.playOnEnable = true;
-    });
-    object.Add<PassingSound>();
-}
 
 }  // namespace Audio
 }  // namespace vandrel

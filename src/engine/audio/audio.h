@@ -107,8 +107,6 @@ inline constexpr int kOutputRate = 44100;
 
 bool IsPaused();
 void SetPaused(bool paused);
-/// Plays a clip at a place, on an object that removes itself.
-void PlayAt(AudioClipPtr clip, Vec3 position, float volume = 1);
 
 /// Starts the sound device; where there is none, it warns and the game stays silent. Runtime calls these two.
 void OpenDevice();

@@ -164,12 +164,6 @@ ButtonState Input::Of(Key key) { return StateOf(key); }
 ButtonState Input::Of(MouseButton button) { return StateOf(button); }
 ButtonState Input::Of(PadButton button) { return StateOf(button); }
 
-bool Input::AnyPressed() {
-    bool any = std::ranges::count(state.touches, Touch::Phase::Began, &Touch::phase) > 0;
-    ForEachButton([&](const ButtonState& button) { any |= button.pressed; });
-    return any;
-}
-
 Vec2 Input::MousePosition() { return state.mousePosition; }
 Vec2 Input::MouseDelta() { return state.mouseDelta; }
 float Input::MouseWheel() { return state.wheel; }

@@ -67,7 +67,6 @@ std::span<const Touch> Touches();
 ButtonState Of(Key key);
 ButtonState Of(MouseButton button);
 ButtonState Of(PadButton button);
-bool AnyPressed();
 
 Vec2 MousePosition();
 Vec2 MouseDelta();

@@ -50,8 +50,6 @@ float Angle(Vec3 a, Vec3 b) {
     return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b)));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
-
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees) {
     return AngleAxis(std::min(Angle(from, to), maxDegrees), TurningAxis(from, to)) * from;
 }

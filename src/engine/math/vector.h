@@ -60,7 +60,6 @@ inline float YawOf(Vec3 direction) { return Degrees(std::atan2(direction.x, dire
 inline float PitchOf(Vec3 direction) { return Degrees(std::atan2(-direction.y, Length(Flat(direction)))); }
 /// 0..180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// Turns `from` towards `to`, keeping its length.
 Vec3 RotateTowards(Vec3 from, Vec3 to, float maxDegrees);
 

@@ -96,11 +96,6 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilte
     return Overlap({.center = center, .radius = radius}, filter);
 }
 
-std::vector<Collider*> OverlapBox(const Bounds& box, const QueryFilter& filter) {
-    if (box.IsEmpty()) return {};
-    return Overlap({.center = box.Center(), .halfSize = box.HalfSize()}, filter);
-}
-
 Vec3 Depenetrate(Vec3 center, float radius, const QueryFilter& filter) {
     Vec3 move{};
     for (int i = 0; i < kMaxPushes; ++i) {

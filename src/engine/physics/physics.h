@@ -41,7 +41,6 @@ std::optional<Hit> SphereCast(Ray ray, float radius, float maxDistance, const Qu
 
 /// Oldest collider first.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, const QueryFilter& filter = {});
-std::vector<Collider*> OverlapBox(const Bounds& box, const QueryFilter& filter = {});
 /// The move that frees a sphere from the solids it is in; zero when it is free.
 Vec3 Depenetrate(Vec3 center, float radius, const QueryFilter& filter = {});
 

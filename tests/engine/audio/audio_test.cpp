@@ -25,10 +25,8 @@ TEST_F(AudioTest, KeepsRealTimeWithoutADevice) {
     AudioSource& source = AddSource(Steady(0.5f, 2));
     source.pitch = 2;
     source.Play(0.5f);
-    Audio::PlayAt(Steady(0.5f, 1), {});
     Seconds(1.4);
     EXPECT_TRUE(source.IsPlaying());
-    EXPECT_FALSE(FindObject("One-shot sound"));
 
     Audio::SetPaused(true);
     Seconds(1);

@@ -34,9 +34,9 @@ TEST(Input, AKeyStruckWithinOneFrameIsHeldForAFrame) {
     InputFeed::Set(Key::Space, true);
     InputFeed::Set(Key::Space, false);
     InputFeed::BeginFrame();
-    EXPECT_TRUE(Input::Of(Key::Space).pressed && Input::Of(Key::Space).held && Input::AnyPressed());
+    EXPECT_TRUE(Input::Of(Key::Space).pressed && Input::Of(Key::Space).held);
     InputFeed::BeginFrame();
-    EXPECT_TRUE(Input::Of(Key::Space).released && !Input::Of(Key::Space).held && !Input::AnyPressed());
+    EXPECT_TRUE(Input::Of(Key::Space).released && !Input::Of(Key::Space).held);
 }
 
 TEST(Input, TheMouseIsAFingerOnlyWhileItsLeftButtonIsDown) {

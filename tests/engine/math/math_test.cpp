@@ -11,7 +11,6 @@ constexpr float kTolerance = 1e-3f;
 TEST(Math, AxesAreLeftHandedWithYawFromZTowardsX) {
     EXPECT_LT(Distance(YawRotation(90) * kForward, kRight), kTolerance);
     EXPECT_LT(Distance(Euler(90, 0) * kForward, kDown), kTolerance);
-    EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, kTolerance);
     EXPECT_LT(Distance(LookRotation({1, 0, 0}) * kRight, -kForward), kTolerance);
     EXPECT_LT(Distance(EulerAngles(Euler(20, -130, 45)), {20, -130, 45}), kTolerance);
 }

@@ -89,7 +89,7 @@ TEST(Physics, QueriesFilterAndFollowChanges) {
     EXPECT_THAT(hits({.triggers = true}), ElementsAre(&zone, &animal, &low));
     EXPECT_THAT(hits({.layers = AllBut(Layers::kAnimal)}), ElementsAre(&low));
     EXPECT_THAT(hits({.ignore = &low.Owner()}), ElementsAre(&animal));
-    EXPECT_THAT(Physics::OverlapBox(Bounds::Around({0, 5, 0}, {1, 9.2f, 1})), ElementsAre(&low, &animal));
+    EXPECT_THAT(Physics::OverlapSphere({0, 5, 0}, 4.6f), ElementsAre(&low, &animal));
     EXPECT_THAT(Physics::OverlapSphere({1.3f, 1.3f, 0}, 1), IsEmpty()) << "only the bounds overlap";
 
     Collider* copy = low.Owner().Clone({0, 7, 0}, {}).Get<Collider>();
