@@ -52,15 +52,11 @@ std::optional<float> WayOutOfShots(const Creature& dragon) {
 
 Creature* Pilot::NearestFoe(float range) {
     const Creature& dragon = Dragon();
-    Creature* nearest = nullptr;
+    std::vector<Creature*> foes;
     for (const DamageReceiver* receiver : DamageReceiver::OpenTo(&dragon)) {
-        Creature& other = receiver->Victim();
-        const float distance = Distance(other.Position(), dragon.Position());
-        if (other.side != Side::Foe || other.IsDead() || distance >= range) continue;
-        nearest = &other;
-        range = distance;
+        if (receiver->Victim().side == Side::Foe) foes.push_back(&receiver->Victim());
     }
-    return nearest;
+    return NearestLiving(foes, dragon.Position(), range);
 }
 
 void Pilot::Fight(double limitSeconds) {

@@ -173,4 +173,18 @@ private:
 /// The one death test: missing, or dead.
 inline bool IsDead(const Creature* creature) { return !creature || creature->IsDead(); }
 
+/// Of the living `creatures`, the one nearest to `from` and closer than `range`; the first of equals. Null for none.
+template <class Creatures>
+Creature* NearestLiving(const Creatures& creatures, Vec3 from, float range) {
+    Creature* nearest = nullptr;
+    for (Creature* creature : creatures) {
+        if (IsDead(creature)) continue;
+        const float distance = Distance(creature->Position(), from);
+        if (distance >= range) continue;
+        nearest = creature;
+        range = distance;
+    }
+    return nearest;
+}
+
 }  // namespace vandrel

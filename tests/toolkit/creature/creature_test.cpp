@@ -140,6 +140,18 @@ TEST_F(CreatureTest, DeathComesThroughTheSetterAndAFlyerFalls) {
     EXPECT_FALSE(flyer);
 }
 
+TEST_F(CreatureTest, TheNearestLivingOneIsCloserThanTheRangeAndTheFirstOfEquals) {
+    const Vec3 from{100, kPlain, 20};
+    Creature& dead = Spawn(from + kForward, Side::Foe);
+    dead.health.SetValue(0);
+    Creature& ahead = Spawn(from + kForward * 10.0f, Side::Foe);
+    Creature& behind = Spawn(from - kForward * 10.0f, Side::Foe);
+    Creature& far = Spawn(from + kForward * 25.0f, Side::Foe);
+    EXPECT_EQ(NearestLiving(std::vector{&dead, &far, &ahead, &behind}, from, 25), &ahead);
+    EXPECT_EQ(NearestLiving(std::vector{&behind, &ahead}, from, 25), &behind);
+    EXPECT_EQ(NearestLiving(std::vector<Creature*>{nullptr, &dead, &far}, from, 25), nullptr);
+}
+
 TEST_F(CreatureTest, ABiteHurtsEachFoeOnceAndSparesFriendsAndTheImmune) {
     Creature& dragon = Spawn({100, kPlain, 20}, Side::Friend);
     Creature& foe = Spawn({100, kPlain, 26}, Side::Foe);

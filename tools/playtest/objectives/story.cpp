@@ -30,14 +30,7 @@ void LandAt(Pilot& pilot, Vec3 ground) {
 }
 
 const Creature* NearestRaider(const StoryTrack& track) {
-    const Creature* nearest = nullptr;
-    float range = kEngageRange;
-    for (const Creature* raider : track.enemies) {
-        if (IsDead(raider) || Distance(raider->Position(), Pilot::Dragon().Position()) >= range) continue;
-        nearest = raider;
-        range = Distance(raider->Position(), Pilot::Dragon().Position());
-    }
-    return nearest;
+    return NearestLiving(track.enemies, Pilot::Dragon().Position(), kEngageRange);
 }
 
 /// Where the step's living raiders are, which may be far from where they came.

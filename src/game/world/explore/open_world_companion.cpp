@@ -48,15 +48,7 @@ void OpenWorldCompanion::OnDestroy() {
 }
 
 Creature* OpenWorldCompanion::NearestEnemy() const {
-    Creature* nearest = nullptr;
-    float range = attackRange;
-    for (Creature* enemy : LivingEnemies()) {
-        const float distance = Distance(enemy->Position(), buddy->Position());
-        if (distance >= range) continue;
-        nearest = enemy;
-        range = distance;
-    }
-    return nearest;
+    return NearestLiving(LivingEnemies(), buddy->Position(), attackRange);
 }
 
 void OpenWorldCompanion::Shoot(const Creature& enemy) const {
