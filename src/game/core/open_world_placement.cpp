@@ -41,6 +41,14 @@ TerrainList GetTerrains() {
     return {found.begin(), found.end()};
 }
 
+Box2 WorldArea(const TerrainList& terrains) {
+    Box2 world{Vec2(kInfinity), Vec2(-kInfinity)};
+    for (const Terrain* terrain : terrains) {
+        world = {glm::min(world.min, terrain->Area().min), glm::max(world.max, terrain->Area().max)};
+    }
+    return world;
+}
+
 Terrain* TerrainAt(const TerrainList& terrains, Vec3 point) {
     for (Terrain* terrain : terrains) {
         if (terrain && terrain->Covers(point)) return terrain;

@@ -22,6 +22,8 @@ inline constexpr const char* kCeilingName = "Ceiling";
 /// The active terrains by rising x, then z. It searches the scene: fetch it once and keep it.
 TerrainList GetTerrains();
 
+/// The rectangle that holds every terrain of the list, in x and z; an empty one, min above max, for none.
+Box2 WorldArea(const TerrainList& terrains);
 /// The first terrain of the list whose rectangle holds the point's x and z, edges included; null when none does.
 Terrain* TerrainAt(const TerrainList& terrains, Vec3 point);
 bool OverTerrain(const TerrainList& terrains, Vec3 point);

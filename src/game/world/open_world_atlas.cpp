@@ -16,14 +16,6 @@ constexpr float kFogSaveSeconds = 60;
 constexpr float kLiberationSeconds = 6;
 constexpr float kQuietRecountDelay = 3;
 
-Box2 AreaOf(const TerrainList& terrains) {
-    Box2 area = terrains.front()->Area();
-    for (const Terrain* terrain : terrains) {
-        area = {glm::min(area.min, terrain->Area().min), glm::max(area.max, terrain->Area().max)};
-    }
-    return area;
-}
-
 }  // namespace
 
 void ObjectiveQuery::Offer(Source source, Objective objective) {
@@ -55,7 +47,7 @@ Routine OpenWorldAtlas::Begin() {
         Owner().Destroy();
         co_return;
     }
-    world = AreaOf(terrains);
+    world = OpenWorldPlacement::WorldArea(terrains);
     LoadFog();
     ready = true;
     LoadWaypoint();

@@ -22,11 +22,7 @@ struct Sample {
 using Samples = std::vector<Sample>;
 
 Samples SampleWorld(const TerrainList& terrains, const SecretSearch& search) {
-    Box2 world{Vec2(kInfinity), Vec2(-kInfinity)};
-    for (const Terrain* terrain : terrains) {
-        world = {glm::min(world.min, terrain->Area().min), glm::max(world.max, terrain->Area().max)};
-    }
-
+    const Box2 world = OpenWorldPlacement::WorldArea(terrains);
     Samples samples;
     for (float x = world.min.x; x <= world.max.x; x += search.sampleStep) {
         for (float z = world.min.y; z <= world.max.y; z += search.sampleStep) {

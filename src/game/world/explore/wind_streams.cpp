@@ -26,16 +26,8 @@ constexpr float kShowWithin = 260;
 constexpr float kRideWithin = 16;
 constexpr float kLeastAlignment = 0.4f;
 
-Box2 WorldRectangle(const TerrainList& terrains) {
-    Box2 world = terrains.front()->Area();
-    for (const Terrain* terrain : terrains) {
-        world = {glm::min(world.min, terrain->Area().min), glm::max(world.max, terrain->Area().max)};
-    }
-    return world;
-}
-
 std::vector<Vec3> TryStream(const TerrainList& terrains, SeededRandom& random) {
-    const Box2 world = WorldRectangle(terrains);
+    const Box2 world = OpenWorldPlacement::WorldArea(terrains);
     const float x = random.Between(world.min.x, world.max.x);
     Vec3 probe{x, 0, random.Between(world.min.y, world.max.y)};
     if (!OpenWorldPlacement::InsideWorld(terrains, probe, kStartMargin)) return {};
