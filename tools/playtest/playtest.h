@@ -147,12 +147,12 @@ public:
     /// Writes what Listen gathered, sorted, one text a line: "T", a tab and a text that was asked for, "L", a tab
     /// and what a label held, "S" and what a visible label showed, or "C" and what one showed that did not fit; line
     /// breaks and tabs in the text are written as \n and \t.
-    /// Throws unless the game has started and not yet quit.
-    void RequireRunning() const;
     /// A playtest listens from the start when the environment's VANDREL_HEAR names a folder, and then writes there
     /// as it ends, so that whole test suites can gather the texts to translate. VANDREL_LANG names the language
     /// that it speaks unless it chooses one itself.
     void WriteHeard(const std::string& path) const;
+    /// Throws unless the game has started and not yet quit.
+    void RequireRunning() const;
 
     ScriptedVideo& Videos() { return *videos; }
     ServiceRecorder& Recorded() { return *recorder; }
