@@ -120,18 +120,20 @@ std::vector<Vec3> Slice(std::vector<Vec3> polygon, float low, float high) {
     return polygon;
 }
 
-}  // namespace
+/// What a corner of the grid brings to each facet that meets there.
+struct Shading {
+    Color color;
+    Color exposure;
+    Vec3 normal;
+    /// How much the facet's own normal counts against `normal`.
+    float facetLight;
+};
 
-GroundMesh MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
-    struct Shading {
-        Color color;
-        Color exposure;
-        Vec3 normal;
-        float facetLight;
-    };
-    const Ground ground(terrain, patch);
+/// The shading of each corner of the patch, row by row.
+std::vector<Shading> ShadeCorners(const Ground& ground, const TerrainPatch& patch) {
     const int side = patch.cells + 1;
     std::vector<Shading> shadings;
+    shadings.reserve(side * side);
     for (int i = 0; i < side * side; ++i) {
         const Int2 at = patch.corner + Int2(i % side, i / side) * patch.step;
         const Vec3 normal = ground.SmoothNormal(at);
@@ -140,6 +142,15 @@ GroundMesh MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
                             Lerp(ground.RoundedNormal(at), normal, steep),
                             Lerp(kGentleFacetShare, kFacetShare, steep)});
     }
+    return shadings;
+}
+
+}  // namespace
+
+GroundMesh MeshGround(const Terrain& terrain, const TerrainPatch& patch) {
+    const Ground ground(terrain, patch);
+    const int side = patch.cells + 1;
+    const std::vector<Shading> shadings = ShadeCorners(ground, patch);
 
     GroundMesh made;
     auto mesh = std::make_shared<Mesh>();
