@@ -19,14 +19,13 @@ public:
     };
 
     Outcome outcome = Outcome::Reward;
-    bool consentGiven = true;
     std::optional<std::string> consentError;
     std::optional<std::string> loadError;
     int loads = 0;
     int shows = 0;
 
     void GatherConsent(Completion done) override;
-    bool CanRequestVideos() const override { return consentGiven; }
+    bool CanRequestVideos() const override { return true; }
     void Initialize(std::function<void()> done) override;
     void Load(const std::string& unitId, Completion done) override;
     bool IsReady() const override { return loaded && !loadError && !playing && outcome != Outcome::None; }

@@ -18,7 +18,6 @@ struct TerrainPatch {
 enum class PatchEdge { West, East, South, North };
 constexpr int kPatchEdges = 4;
 using EdgeMask = unsigned;
-constexpr EdgeMask kAllEdges = (1u << kPatchEdges) - 1;
 constexpr EdgeMask MaskOf(PatchEdge edge) { return 1u << static_cast<unsigned>(edge); }
 
 /// Painted facets, in world space, and the skirts that can hang from each edge.
