@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/scene/time.h"
+#include "toolkit/tween/ease.h"
 
 namespace vandrel {
 namespace {
@@ -12,8 +13,6 @@ namespace {
 constexpr float kLanding = 0.7f;
 
 Object& FaceOf(const Ref<Object>& face, Object& own) { return face ? *face : own; }
-
-float EaseOut(float t) { return 1 - std::pow(1 - t, 3.0f); }
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void PrizeWheel::OnUpdate() {
     if (!IsSpinning()) return;
     elapsed += Time::RealDelta();
     const float t = std::min(1.0f, elapsed / spinSeconds);
-    TurnTo(fromDegrees + (toDegrees - fromDegrees) * EaseOut(t));
+    TurnTo(fromDegrees + (toDegrees - fromDegrees) * Eased(Ease::OutCubic, t));
     if (t >= 1) Stop();
 }
 
