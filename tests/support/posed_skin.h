@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/shapes.h"
 #include "engine/render/renderers.h"
 
 namespace vandrel {
@@ -30,25 +31,11 @@ inline std::vector<Triangle> PosedTriangles(const SkinnedMeshRenderer& skin) {
     return triangles;
 }
 
-/// Whether the segment passes through the triangle, from either side.
-inline bool Crosses(const Triangle& triangle, Vec3 from, Vec3 to) {
-    const Vec3 span = to - from;
-    const Vec3 edge1 = triangle[1] - triangle[0];
-    const Vec3 edge2 = triangle[2] - triangle[0];
-    const Vec3 p = Cross(span, edge2);
-    const float determinant = Dot(edge1, p);
-    if (std::abs(determinant) < 1e-9f) return false;
-    const Vec3 offset = from - triangle[0];
-    const float u = Dot(offset, p) / determinant;
-    const Vec3 q = Cross(offset, edge1);
-    const float v = Dot(span, q) / determinant;
-    const float along = Dot(edge2, q) / determinant;
-    return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 1;
-}
-
 /// Whether any of the faces stands between the two points.
 inline bool Blocks(const std::vector<Triangle>& triangles, Vec3 from, Vec3 to) {
-    return std::ranges::any_of(triangles, [&](const Triangle& triangle) { return Crosses(triangle, from, to); });
+    return std::ranges::any_of(triangles, [&](const Triangle& triangle) {
+        return SegmentCrossesTriangle(from, to, triangle[0], triangle[1], triangle[2]);
+    });
 }
 
 }  // namespace vandrel
