@@ -12,6 +12,7 @@
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/model_window.h"
+#include "game/ui/ui_node.h"
 #include "toolkit/tween/tween.h"
 
 namespace vandrel {
@@ -27,10 +28,6 @@ bool IsWithin(const Object& object, const Object& ancestor) {
         if (up == &ancestor) return true;
     }
     return false;
-}
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 /// From its start: a small pop.

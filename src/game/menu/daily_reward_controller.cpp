@@ -8,6 +8,7 @@
 #include "game/menu/owed_prizes.h"
 #include "game/menu/sound_manager.h"
 #include "game/menu/tower_defense_main_menu.h"
+#include "game/ui/ui_node.h"
 #include "toolkit/tween/tween.h"
 
 namespace vandrel::Quillon {
@@ -16,10 +17,6 @@ namespace {
 constexpr int kGiftStep = 5;
 constexpr int kGiftSpins = 1;
 constexpr const char* kOwedSpin = "Gift";
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/progress/dragon_levels.h"
 #include "game/ui/model_window.h"
+#include "game/ui/ui_node.h"
 
 namespace vandrel {
 namespace {
@@ -44,10 +45,6 @@ int RarityOf(const std::string& rule) {
     if (rule == "Rare") return 1;
     if (rule == "Legendry") return 2;
     return -1;
-}
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 }  // namespace

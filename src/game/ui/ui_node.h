@@ -28,4 +28,9 @@ private:
     Object* object = nullptr;
 };
 
+/// Shows or hides the object, where there is one.
+inline void SetShown(UiNode node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
 }  // namespace vandrel

@@ -7,6 +7,7 @@
 #include "game/core/wallet.h"
 #include "game/ui/open_world_sfx.h"
 #include "game/ui/rich_text.h"
+#include "game/ui/ui_node.h"
 
 namespace vandrel {
 namespace {
@@ -25,10 +26,6 @@ Object* Child(const Object* parent, std::string_view path) { return parent ? par
 template <class T>
 T* Below(const Object* object) {
     return object ? object->GetBelow<T>(Inactive::Include) : nullptr;
-}
-
-void SetShown(Object* object, bool shown) {
-    if (object) object->SetActive(shown);
 }
 
 void SetText(const Object* object, std::string text) {
