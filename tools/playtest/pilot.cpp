@@ -77,14 +77,8 @@ void Pilot::Repeat(const Action& frame, const std::function<bool()>& done, doubl
 }
 
 void Pilot::FlyTo(Vec3 point, double limitSeconds, float tolerance) {
-    const auto distance = [&] { return Distance(Dragon().Center(), point); };
-    const auto fly = [&] {
-        const bool near = distance() < 60;
-        FrameTowards(point, {.arrive = true, .clearance = near ? 0.0f : 8.0f}, !near);
-    };
-    Repeat(
-        fly, [&] { return distance() <= tolerance; }, limitSeconds,
-        Format("fly to {0:0} {1:0} {2:0}", point.x, point.y, point.z));
+    Repeat([&] { FrameToRest(point); }, [&] { return Distance(Dragon().Center(), point) <= tolerance; }, limitSeconds,
+           Format("fly to {0:0} {1:0} {2:0}", point.x, point.y, point.z));
 }
 
 void Pilot::Land(double limitSeconds) {
@@ -101,6 +95,13 @@ void Pilot::FrameTowards(Vec3 point, FlightPlan plan, bool sprint) {
     Intent intent = SteerInFlight(dragon, point, plan);
     intent.sprint = sprint && intent.forward > 0.9f && HasBreathToSprint();
     Frame(intent);
+}
+
+void Pilot::FrameToRest(Vec3 point) {
+    constexpr float kSlowDownWithin = 60;
+    constexpr float kFarClearance = 8;
+    const bool near = Distance(Dragon().Center(), point) < kSlowDownWithin;
+    FrameTowards(point, {.arrive = true, .clearance = near ? 0.0f : kFarClearance}, !near);
 }
 
 void Pilot::FrameThrough(Vec3 center, Vec3 normal, float radius, bool swoop) {

@@ -30,6 +30,8 @@ public:
     // Each of these runs exactly one frame, for building longer plans. Controls that a frame does not use are released.
 
     void FrameTowards(Vec3 point, FlightPlan plan = {}, bool sprint = true);
+    /// Flies to a point to stay there: fast and clear of the ground while it is far, and slowing to it once it is near.
+    void FrameToRest(Vec3 point);
     /// Heads through a ring along its normal, and comes round again after a miss. Swooping at it earns a dive's boost.
     void FrameThrough(Vec3 center, Vec3 normal, float radius, bool swoop = false);
     void FrameAlongTheGround(Vec3 point);

@@ -9,24 +9,20 @@ namespace {
 using Kind = StoryData::Kind;
 
 // Metres.
-constexpr float kSlowDownWithin = 60;
 constexpr float kHoverHeight = 7;
 constexpr float kEngageRange = 150;
 constexpr float kEscortGap = 30;
 /// Sentries see a ball, and she passes this far over the top of it.
 constexpr float kSneakMargin = 20;
 constexpr float kBurnDistance = 16;
-
-void FlyToRest(Pilot& pilot, Vec3 point) {
-    const bool near = Distance(Pilot::Dragon().Center(), point) < kSlowDownWithin;
-    pilot.FrameTowards(point, {.arrive = true, .clearance = near ? 0.0f : 8.0f}, !near);
-}
+/// Landed this close to a hideout, she walks to what is to burn there.
+constexpr float kWalkWithin = 60;
 
 void LandAt(Pilot& pilot, Vec3 ground) {
     constexpr float kLandingRadius = 12;
     const Creature& dragon = Pilot::Dragon();
     const bool there = FlatDistance(dragon.Position(), ground) < (dragon.IsFlying() ? 1 : 2) * kLandingRadius;
-    there ? pilot.FrameOfLanding() : FlyToRest(pilot, ground + kUp * kHoverHeight);
+    there ? pilot.FrameOfLanding() : pilot.FrameToRest(ground + kUp * kHoverHeight);
 }
 
 const Creature* NearestRaider(const StoryTrack& track) {
@@ -58,7 +54,7 @@ void Burn(Pilot& pilot, const OpenWorldStory& story) {
     }
     const Creature& dragon = Pilot::Dragon();
     if (FlatDistance(dragon.Position(), fuel) > kBurnDistance) {
-        return FlatDistance(dragon.Position(), hideout) < kSlowDownWithin && !dragon.IsFlying()
+        return FlatDistance(dragon.Position(), hideout) < kWalkWithin && !dragon.IsFlying()
                    ? pilot.FrameOnFootTowards(fuel)
                    : LandAt(pilot, hideout);
     }
@@ -75,13 +71,13 @@ void PlayStep(Pilot& pilot, const OpenWorldStory& story, const StoryTrack& track
         case Kind::Rings: return pilot.FrameTowards(target);
         case Kind::Chase: return pilot.FrameTowards(target, {.clearance = 3});
         case Kind::Stay: return LandAt(pilot, target);
-        case Kind::Sneak: return track.alarm ? FlyToRest(pilot, Battlefield(track)) : Sneak(pilot, track);
+        case Kind::Sneak: return track.alarm ? pilot.FrameToRest(Battlefield(track)) : Sneak(pilot, track);
         case Kind::Fight:
-        case Kind::Defend: return FlyToRest(pilot, Battlefield(track) + kUp * kHoverHeight * 2.0f);
+        case Kind::Defend: return pilot.FrameToRest(Battlefield(track) + kUp * kHoverHeight * 2.0f);
         case Kind::Escort:
             if (track.flyer && Distance(Pilot::Dragon().Position(), target) < kEscortGap) return pilot.Frame();
-            return FlyToRest(pilot, Battlefield(track) + kUp * kHoverHeight);
-        default: return FlyToRest(pilot, target + kUp * kHoverHeight);
+            return pilot.FrameToRest(Battlefield(track) + kUp * kHoverHeight);
+        default: return pilot.FrameToRest(target + kUp * kHoverHeight);
     }
 }
 
