@@ -2,24 +2,16 @@
 #include "game/menu/app_services.h"
 #include "game/menu/daily_reward_controller.h"
 #include "game/menu/tower_defense_main_menu.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
 using Quillon::DailyRewardController;
 
-class DailyGiftPlay : public PlayTest {
+class DailyGiftPlay : public MenuPlayTest {
 protected:
-    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
     static int Spins() { return GameManager::Instance()->SpinCurrency(); }
-
-    void GoHome() {
-        Start();
-        Seconds(0.6);
-        Tap("START");
-        Seconds(0.6);
-    }
 };
 
 TEST_F(DailyGiftPlay, TheFirstGiftWaitsForNobodyAndPaysTheOneSpinThatItShows) {

@@ -9,25 +9,17 @@
 #include "game/menu/dragon_trial.h"
 #include "game/menu/object_selector.h"
 #include "game/menu/tower_defense_main_menu.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
-class DragonPagePlay : public PlayTest {
+class DragonPagePlay : public MenuPlayTest {
 protected:
     static ObjectSelector& Picker() { return *Find<ObjectSelector>(Inactive::Include); }
-    static std::string Page() { return Find<TowerDefenseMainMenu>()->CurrentPage()->Name(); }
-
-    void Go(std::string_view control) {
-        Tap(control);
-        Seconds(0.6);
-    }
 
     void OpenPage() {
-        Start(HasStarted() ? "MainMenu" : "");
-        Seconds(0.6);
-        Go("START");
+        GoHome();
         Go("UPGRADE");
     }
 

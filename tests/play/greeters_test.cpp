@@ -7,29 +7,17 @@
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/progress/nest_decorations.h"
 #include "game/progress/story_progress.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
 
-class GreetersPlay : public PlayTest {
+class GreetersPlay : public MenuPlayTest {
 protected:
-    void Go(std::string_view control, double seconds = 0.6) {
-        Tap(control);
-        Seconds(seconds);
-    }
-
-    void GoHome() {
-        Start(HasStarted() ? "MainMenu" : "");
-        Seconds(0.6);
-        Go("START");
-    }
-
     /// Leaves the home page and comes back, as the next offer needs.
     void AwayAndBack() {
         Go("SHOP");
-        Press(Key::Escape);
-        Seconds(0.6);
+        Back();
     }
 };
 

@@ -7,7 +7,7 @@
 #include "game/menu/tower_defense_main_menu.h"
 #include "game/ui/menu_panel_base.h"
 #include "game/ui/model_window.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 
 namespace vandrel {
 namespace {
@@ -48,14 +48,12 @@ std::vector<Tappable> Tappables() {
     return found;
 }
 
-class MenuWalkPlay : public PlayTest {
+class MenuWalkPlay : public MenuPlayTest {
 protected:
+    /// Past the first-time guide.
     void GoHome() {
         Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
-        Start(HasStarted() ? "MainMenu" : "");
-        Seconds(0.6);
-        Tap("START");
-        Seconds(0.6);
+        MenuPlayTest::GoHome();
     }
 
     /// What a tap may change: the scene, the page with what covers it, the words, the pictures and the wallet.

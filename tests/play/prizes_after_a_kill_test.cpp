@@ -17,7 +17,7 @@
 #include "game/progress/dragon_pass.h"
 #include "game/progress/open_world_progress.h"
 #include "game/progress/world_flags.h"
-#include "support/fixtures.h"
+#include "support/menu_play.h"
 #include "support/soak.h"
 #include "toolkit/wheel/prize_wheel.h"
 
@@ -25,14 +25,9 @@ namespace vandrel {
 namespace {
 
 /// A prize whose animation the app does not live to finish is paid at the next start, and only then.
-class PrizesAfterAKillPlay : public PlayTest {
+class PrizesAfterAKillPlay : public MenuPlayTest {
 protected:
     static int Spins() { return GameManager::Instance()->SpinCurrency(); }
-
-    void Go(std::string_view control, double seconds = 0.6) {
-        Tap(control);
-        Seconds(seconds);
-    }
 
     static void SetWallet(int coins, int gems, int spins) {
         GameManager& game = *GameManager::Instance();
@@ -41,11 +36,10 @@ protected:
         game.SetSpinCurrency(spins);
     }
 
+    /// Past the first-time guide.
     void GoHome() {
         Preferences::SetInt(FirstTimeGuide::kStepKey, FirstTimeGuide::kDone);
-        Start();
-        Seconds(0.6);
-        Go("START");
+        MenuPlayTest::GoHome();
     }
 };
 

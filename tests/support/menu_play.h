@@ -28,9 +28,9 @@ protected:
         Seconds(kSettleSeconds);
     }
 
-    /// From a fresh start to the home page.
+    /// From a fresh start, or from wherever the game has got to, to the home page.
     void GoHome() {
-        Start();
+        Start(HasStarted() ? "MainMenu" : "");
         Seconds(kSettleSeconds);
         Go("START");
     }
