@@ -133,6 +133,9 @@ public:
     Color endColor = kWhite;
     /// Metres of line for each repeat of a repeating texture; 0 stretches it once over the whole line.
     float textureLength = 0;
+    /// Metres from the eye within which the line fades, to nothing at the eye: a beam that marks a place from afar
+    /// would otherwise flood what it marks once the eye is there. 0 never fades.
+    float fadeWithin = 0;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -140,6 +143,8 @@ public:
 
 private:
     std::vector<Vec3> WorldPoints() const;
+    /// The share of its colours that the line keeps at the distance of the eye.
+    float Nearness(const View& view, const Bounds& bounds) const;
 };
 
 /// A ribbon left behind by its moving object; "start" is the end at the object.

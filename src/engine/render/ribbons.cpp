@@ -62,9 +62,16 @@ Bounds LineRenderer::WorldBounds() const {
     return Widened(bounds, std::max(startWidth, endWidth));
 }
 
+float LineRenderer::Nearness(const View& view, const Bounds& bounds) const {
+    return fadeWithin > 0 ? Clamp01(view.DistanceTo(bounds) / fadeWithin) : 1;
+}
+
 void LineRenderer::Submit(DrawList& list) {
-    const Sighting sighting = list.Sight(WorldBounds(), Owner().Layer(), false);
+    const Bounds bounds = WorldBounds();
+    const Sighting sighting = list.Sight(bounds, Owner().Layer(), false);
     if (!sighting || points.size() < 2) return;
+    const float kept = Nearness(list.GetView(), bounds);
+    if (kept <= 0) return;
 
     const std::vector<Vec3> placed = WorldPoints();
     std::vector<float> distances{0};
@@ -78,7 +85,8 @@ void LineRenderer::Submit(DrawList& list) {
     }
     Mesh& mesh = list.NewTransientMesh();
     AddRibbon(mesh, ribbon, flat ? std::nullopt : std::optional(list.GetView().eye));
-    list.AddSingle(sighting, {nullptr, &mesh, AsSprite(material)}, {.color = DrawColor()});
+    list.AddSingle(sighting, {nullptr, &mesh, AsSprite(material)},
+                   {.color = DrawColor().WithAlpha(DrawColor().a * kept)});
 }
 
 void LineRenderer::AddLooks(LookList& looks) const { looks.Add(AsSprite(material)); }

@@ -3,6 +3,12 @@
 #include "engine/scene/assets.h"
 
 namespace vandrel {
+namespace {
+
+/// Metres from the eye: nearer than this, what the beam marks can be seen for itself, and the beam gives way to it.
+constexpr float kGivesWayWithin = 40;
+
+}  // namespace
 
 LineRenderer& AddLightBeam(Object& foot, Color color, float height, float width) {
     auto& beam = foot.Add<LineRenderer>();
@@ -14,6 +20,7 @@ LineRenderer& AddLightBeam(Object& foot, Color color, float height, float width)
     beam.startWidth = beam.endWidth = width;
     beam.startColor = color;
     beam.endColor = color.WithAlpha(0);
+    beam.fadeWithin = kGivesWayWithin;
     return beam;
 }
 

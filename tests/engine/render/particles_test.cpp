@@ -70,6 +70,27 @@ TEST_F(GraphicsTest, ParticlesLinesAndTrailsBlend) {
     EXPECT_EQ(PixelAt({0, 3, 10}), Pack(kBlack));
 }
 
+TEST_F(GraphicsTest, LinesFadeAsTheEyeComesWithinTheirReach) {
+    Material glow = Plain(kRed);
+    glow.blend = Material::Blend::Additive;
+    auto& line = Place<LineRenderer>({});
+    line.material = glow;
+    const auto redAt = [&](float distance, float fadeWithin) {
+        line.points = {{-50, 0, distance}, {50, 0, distance}};
+        line.fadeWithin = fadeWithin;
+        Frames();
+        return PixelAt({0, 0, distance}).r;
+    };
+    const struct {
+        float distance, fadeWithin;
+        int red;
+        // Its box, a metre wide, comes half a metre nearer than the line: 9.5 of 20 m keeps 47.5 % of it.
+    } cases[] = {{10, 0, 255}, {30, 20, 255}, {10, 20, 121}, {5, 20, 57}};
+    for (const auto& [distance, fadeWithin, red] : cases) {
+        EXPECT_NEAR(redAt(distance, fadeWithin), red, 3) << distance << " m, fading within " << fadeWithin;
+    }
+}
+
 TEST_F(GraphicsTest, ParticlesAreDrawnWithinTheirDrawDistanceAlone) {
     auto& sparks = Place<ParticleSystem>(Vec3(), ParticleSettings{.rate = 0, .drawDistance = 20}, Plain(kRed));
     const auto sparkAt = [&](float distance) {
