@@ -160,8 +160,9 @@ void OpenWorldWildlife::MoveWisp(Vec3 player) {
 }
 
 void OpenWorldWildlife::BuildFireflies() {
-    const OpenWorldWeather* weather = Find<OpenWorldWeather>(Inactive::Include);
-    if (!weather || !weather->softParticle) return;
+    // Each one glows: soft discs of their colour were lost against the dark grass.
+    const auto glow = Assets<Material>::Find("Glow");
+    if (!glow) return;
     const auto alpha = [](float value) { return kWhite.WithAlpha(value); };
     const ParticleSettings twinkling{
         .maxParticles = 120,
@@ -169,11 +170,11 @@ void OpenWorldWildlife::BuildFireflies() {
         .shape = {.kind = EmitterShape::Kind::Box, .size = {60, 12, 60}},
         .lifetime = {4, 7},
         .speed = 0,
-        .size = {0.15f, 0.3f},
+        .size = {0.6f, 1.1f},
         .color = {0.85f, 1, 0.45f, 0.9f},
         .turbulence = 1.2f,
         .colorOverLife = {{0, alpha(0)}, {0.3f, alpha(1)}, {0.6f, alpha(0.2f)}, {0.8f, alpha(1)}, {1, alpha(0)}}};
-    fireflies = Owner().CreateChild("Fireflies").Add<ParticleSystem>(twinkling, *weather->softParticle);
+    fireflies = Owner().CreateChild("Fireflies").Add<ParticleSystem>(twinkling, *glow);
 }
 
 void OpenWorldWildlife::UpdateFireflies(Vec3 player, bool night) const {
