@@ -6,6 +6,7 @@
 #include "game/core/loc.h"
 #include "game/menu/object_selector.h"
 #include "game/ui/ui_kit.h"
+#include "game/ui/ui_node.h"
 
 namespace vandrel {
 namespace {
@@ -15,8 +16,6 @@ constexpr Vec2 kButtonSize{360, 96};
 constexpr Vec2 kSmallestSize{300, 60};
 /// Between the trial button's right edge and the unlock button's left edge.
 constexpr float kGap = 24;
-
-void SetShown(Object& object, bool shown) { object.SetActive(shown); }
 
 }  // namespace
 
@@ -70,18 +69,18 @@ void DragonTrial::Check() {
     if (!selector || !selector->UnlockPlayerBtn || selector->Object.empty()) return;
     const int k = selector->CurrentIndex();
     if (k == Index()) {
-        if (selector->PlayBtn) SetShown(selector->PlayBtn->Owner(), true);
-        SetShown(selector->UnlockPlayerBtn->Owner(), false);
-        if (selector->UnlockPlayerText) SetShown(selector->UnlockPlayerText->Owner(), false);
-        if (selector->UpgradeBtn) SetShown(selector->UpgradeBtn->Owner(), false);
-        if (button) SetShown(button->Owner(), false);
+        SetShown(selector->PlayBtn, true);
+        SetShown(selector->UnlockPlayerBtn, false);
+        SetShown(selector->UnlockPlayerText, false);
+        SetShown(selector->UpgradeBtn, false);
+        SetShown(button, false);
         return;
     }
     const bool wanted = !selector->IsUnlocked(k) && selector->UnlockPlayerBtn->Owner().IsActiveInTree() &&
                         selector->Object[k].unlockByCurrency != UnlockByCurrency::unlockByRewardAds &&
                         AdPacing::RewardedReady();
     if (wanted && !button) BuildButton();
-    if (button) SetShown(button->Owner(), wanted);
+    SetShown(button, wanted);
 }
 
 void DragonTrial::BuildButton() {
