@@ -294,11 +294,14 @@ const Program& ScenePass::SurfaceProgram(unsigned features) {
 }
 
 void ScenePass::Issue(const Batch& batch, const DrawVariant& variant) {
+    // The driver's other threads start filling the picture only when it is flushed: handed the first calls while the
+    // rest are issued, they leave less of it to fill after the last.
+    constexpr int kCallsPerFlush = 20;
     if (variants.Note(variant) && !warming) ++stats.firstDraws;
     const GpuResources::Drawn drawn = resources.Draw(batch);
     stats.triangles += drawn.triangles;
     stats.vertices += drawn.vertices;
-    ++stats.drawCalls;
+    if (++stats.drawCalls % kCallsPerFlush == 0) glFlush();
 }
 
 }  // namespace vandrel

@@ -45,7 +45,7 @@ private:
     void DrawBatch(const Batch& batch, const LightRig& lights, PictureKind picture);
     void DrawSurface(const Batch& batch, unsigned features, const SurfaceParameters& parameters, PictureKind picture);
     const Program& SurfaceProgram(unsigned features);
-    /// Counts a variant drawn for the first time, outside warming.
+    /// Counts a variant drawn for the first time, outside warming. Hands the driver the calls so far every so often.
     void Issue(const Batch& batch, const DrawVariant& variant);
 
     GpuResources& resources;
