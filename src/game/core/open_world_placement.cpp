@@ -20,8 +20,6 @@ bool IsGround(const Collider& collider) {
     return collider.Name() != kCeilingName && !collider.Owner().GetAbove<Creature>();
 }
 
-float AreaOf(const Terrain& terrain) { return terrain.Size().x * terrain.Size().z; }
-
 const Terrain& PickByArea(const TerrainList& terrains, float draw) {
     float total = 0;
     for (const auto& terrain : terrains) total += AreaOf(*terrain);
@@ -40,6 +38,8 @@ TerrainList GetTerrains() {
     std::ranges::stable_sort(found, {}, [](const Terrain* t) { return std::pair(t->Position().x, t->Position().z); });
     return {found.begin(), found.end()};
 }
+
+float AreaOf(const Terrain& terrain) { return terrain.Size().x * terrain.Size().z; }
 
 Box2 WorldArea(const TerrainList& terrains) {
     Box2 world{Vec2(kInfinity), Vec2(-kInfinity)};

@@ -22,6 +22,8 @@ inline constexpr const char* kCeilingName = "Ceiling";
 /// The active terrains by rising x, then z. It searches the scene: fetch it once and keep it.
 TerrainList GetTerrains();
 
+/// The ground that a terrain covers, in square metres.
+float AreaOf(const Terrain& terrain);
 /// The rectangle that holds every terrain of the list, in x and z; an empty one, min above max, for none.
 Box2 WorldArea(const TerrainList& terrains);
 /// The first terrain of the list whose rectangle holds the point's x and z, edges included; null when none does.

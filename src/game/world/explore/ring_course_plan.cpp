@@ -9,14 +9,12 @@ constexpr int kAttempts = 40;
 constexpr float kHeadingSpread = Degrees(0.8f);
 constexpr float kHeightStep = 15;
 
-float AreaOf(const Terrain* terrain) { return terrain->Size().x * terrain->Size().z; }
-
 Vec2 WorldCenter(const TerrainList& terrains) {
     Vec2 sum{};
     float total = 0;
     for (const Terrain* terrain : terrains) {
-        sum += terrain->Area().Center() * AreaOf(terrain);
-        total += AreaOf(terrain);
+        sum += terrain->Area().Center() * OpenWorldPlacement::AreaOf(*terrain);
+        total += OpenWorldPlacement::AreaOf(*terrain);
     }
     return sum / total;
 }
@@ -46,7 +44,8 @@ std::vector<Vec3> Wander(const RingCourseLayout& layout, const TerrainList& terr
 std::vector<Vec3> PlanRingCourse(const RingCourseLayout& layout, const TerrainList& terrains, SeededRandom& random,
                                  int index, std::span<const Vec3> otherStarts) {
     TerrainList largestFirst = terrains;
-    std::ranges::stable_sort(largestFirst, std::greater{}, AreaOf);
+    std::ranges::stable_sort(largestFirst, std::greater{},
+                             [](const Terrain* terrain) { return OpenWorldPlacement::AreaOf(*terrain); });
     const Terrain& terrain = *largestFirst[index % largestFirst.size()];
     const float margin = std::min(layout.edgeMargin, 0.2f * terrain.Size().x);
 
