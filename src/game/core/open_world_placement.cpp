@@ -41,6 +41,12 @@ TerrainList GetTerrains() {
 
 float AreaOf(const Terrain& terrain) { return terrain.Size().x * terrain.Size().z; }
 
+TerrainList LargestFirst(const TerrainList& terrains) {
+    TerrainList sorted = terrains;
+    std::ranges::stable_sort(sorted, std::greater{}, [](const Terrain* terrain) { return AreaOf(*terrain); });
+    return sorted;
+}
+
 Box2 WorldArea(const TerrainList& terrains) {
     Box2 world{Vec2(kInfinity), Vec2(-kInfinity)};
     for (const Terrain* terrain : terrains) {

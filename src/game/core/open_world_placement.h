@@ -24,6 +24,8 @@ TerrainList GetTerrains();
 
 /// The ground that a terrain covers, in square metres.
 float AreaOf(const Terrain& terrain);
+/// The list by falling area; equally large terrains keep their order, on which saved indices into it rely.
+TerrainList LargestFirst(const TerrainList& terrains);
 /// The rectangle that holds every terrain of the list, in x and z; an empty one, min above max, for none.
 Box2 WorldArea(const TerrainList& terrains);
 /// The first terrain of the list whose rectangle holds the point's x and z, edges included; null when none does.

@@ -30,6 +30,12 @@ TEST_F(OpenWorldPlacementTest, ListsActiveTerrainsByXThenZAndGivesASharedEdgeToT
     EXPECT_THAT(GetTerrains(), testing::ElementsAre(&home, &east));
 }
 
+TEST_F(OpenWorldPlacementTest, LargestFirstKeepsTheOrderOfEquallyLargeTerrains) {
+    EXPECT_EQ(AreaOf(home), 200 * 200);
+    EXPECT_THAT(LargestFirst({&east, &north, &home}), testing::ElementsAre(&home, &east, &north));
+    EXPECT_THAT(LargestFirst(terrains), testing::ElementsAre(&home, &north, &east));
+}
+
 TEST_F(OpenWorldPlacementTest, InsideWorldProbesHalfAMarginAcrossAnyTerrain) {
     EXPECT_TRUE(InsideWorld(terrains, {2, 0, 50}, 4));
     EXPECT_FALSE(InsideWorld(terrains, {1, 0, 50}, 4));

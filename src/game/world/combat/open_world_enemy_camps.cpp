@@ -59,9 +59,7 @@ Routine OpenWorldEnemyCamps::Begin() {
 
 void OpenWorldEnemyCamps::BuildCamps() {
     SeededRandom random(seed);
-    TerrainList largestFirst = terrains;
-    std::ranges::stable_sort(largestFirst, std::greater{},
-                             [](const Terrain* terrain) { return terrain->Size().x * terrain->Size().z; });
+    const TerrainList largestFirst = OpenWorldPlacement::LargestFirst(terrains);
 
     for (int slot = 0; slot < campCount; ++slot) {
         const Terrain& terrain = *largestFirst[slot % largestFirst.size()];

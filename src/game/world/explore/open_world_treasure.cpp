@@ -41,9 +41,7 @@ Routine OpenWorldTreasure::Begin() {
     terrains = OpenWorldPlacement::GetTerrains();
     if (terrains.empty()) co_return;
 
-    // Stable, because two terrains may be equally large and their order decides what a saved index means.
-    TerrainList bySize = terrains;
-    std::ranges::stable_sort(bySize, std::greater{}, [](const Terrain* t) { return t->Size().x * t->Size().z; });
+    const TerrainList bySize = OpenWorldPlacement::LargestFirst(terrains);
     Object& parent = Object::Create("Treasure (runtime)");
     SeededRandom random(seed);
     for (int i = 0; i < chestCount; ++i) AddChest(*bySize[i % bySize.size()], random, parent);

@@ -43,9 +43,7 @@ std::vector<Vec3> Wander(const RingCourseLayout& layout, const TerrainList& terr
 
 std::vector<Vec3> PlanRingCourse(const RingCourseLayout& layout, const TerrainList& terrains, SeededRandom& random,
                                  int index, std::span<const Vec3> otherStarts) {
-    TerrainList largestFirst = terrains;
-    std::ranges::stable_sort(largestFirst, std::greater{},
-                             [](const Terrain* terrain) { return OpenWorldPlacement::AreaOf(*terrain); });
+    const TerrainList largestFirst = OpenWorldPlacement::LargestFirst(terrains);
     const Terrain& terrain = *largestFirst[index % largestFirst.size()];
     const float margin = std::min(layout.edgeMargin, 0.2f * terrain.Size().x);
 

@@ -49,7 +49,7 @@ const Sample& Best(const Samples& samples, float (Sample::*score)() const, Allow
 
 Vec3 CloudSpot(const TerrainList& terrains, const SecretSearch& search) {
     const Terrain& smallest =
-        **std::ranges::min_element(terrains, {}, [](const Terrain* t) { return t->Size().x * t->Size().z; });
+        **std::ranges::min_element(terrains, {}, [](const Terrain* t) { return OpenWorldPlacement::AreaOf(*t); });
     const Vec3 center = FromXZ(smallest.Area().Center());
     return WithY(center, Clamp(smallest.HeightAt(center) + kCloudsAboveGround, search.skyHeight, search.maxHeight));
 }
